@@ -1,0 +1,46 @@
+// Mouse events on the visible board, turned into the selection fields.
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+
+namespace korvu {
+
+int Game::CellAt(double twips) const {
+  const double ratio = State.VisibleBoardWidth / kBoardTwips;
+  const double onBoard = ratio > 0 ? std::floor(twips / ratio) : 0;
+  const double cell = std::floor(onBoard / 500);
+  // A drag may leave the board: beyond an edge counts as the edge's cell.
+  return static_cast<int>(std::clamp(cell, 0.0, 9.0));
+}
+
+std::string Game::CellRefAt(double x, double y) const {
+  return std::to_string(CellAt(x)) + std::to_string(CellAt(y));
+}
+
+void Game::MouseDown(int button, double x, double y) {
+  GameState& s = State;
+  if (s.AbleAction == 0 || s.ShowMsg > 0) return;
+  if (button == 2) {
+    s.CSelStart.clear();
+    return;
+  }
+  if (button != 1 || s.GameOver != 0 || !s.CSelStart.empty()) return;
+  s.CSelStart = CellRefAt(x, y);
+  s.CSelEnd = s.CSelStart;
+}
+
+void Game::MouseMove(double x, double y) { State.CSelEnd = CellRefAt(x, y); }
+
+void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
+  GameState& s = State;
+  if (s.ShowMsg == kMsgGameOver || s.AbleAction == 0) return;
+  if (s.ShowMsg <= 0) {
+    s.TScore = 0;
+    s.CheckMe = 1;
+  } else {
+    Dismiss();
+  }
+}
+
+}  // namespace korvu

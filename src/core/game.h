@@ -1,0 +1,188 @@
+// The game of the game screen, without any window: the board, the turn loop and every procedure
+// it runs, each named as in the game's rules. A window (or a test, or korvu-sim) calls the timer
+// entries and the mouse events and shows what the engine drew on its canvases.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "platform/canvas.h"
+#include "platform/null_canvas.h"
+#include "platform/random.h"
+#include "profile/hi_scores.h"
+#include "profile/profile.h"
+
+namespace korvu {
+
+// The optional argument of the procedures that keep state between ticks: a normal step, a clear
+// for a new game (-1) or a jump to the current values for a resumed game (-2).
+enum class Request { Step = 0, NewGame = -1, Resume = -2 };
+
+// The canvases the engine draws on. Any left unset draw nowhere.
+struct GameCanvases {
+  Canvas* PBox = nullptr;   // off-screen board, 5000 x 5000 twips
+  Canvas* PBox2 = nullptr;  // visible board
+  Canvas* LvBox = nullptr;  // level gauge
+  Canvas* LVPic = nullptr;  // box drawing canvas
+  Canvas* LVMix = nullptr;  // box blending canvas
+  Canvas* GOBox = nullptr;  // game-over box canvas
+  std::array<Canvas*, 5> TargetTile{};
+};
+
+inline constexpr double kBoardTwips = 5000;
+inline constexpr int kTargetRows = 30;
+
+struct TargetRow {
+  int bonus;
+  int tiles;
+};
+const std::array<TargetRow, kTargetRows>& TList();
+// Cooldown lengths in hands by level (index Lv - 1; 13 and above share the last).
+int BurnLv(int level);
+
+// Thousands separators: at most two commas.
+std::string Commatise(std::string_view number);
+std::string Commatise(std::int64_t number);
+// hh:mm:ss of a number of seconds; hours beyond 99 keep their last two digits.
+std::string GetGameTime(std::int64_t seconds);
+// A line's cell codes joined in board order (left to right or top to bottom), and joined in
+// reverse tile order; echoes and targets compare a hand with both.
+struct LineTexts {
+  std::string fwd;
+  std::string rev;
+  int n = 0;
+};
+LineTexts ReadLineTexts(const Board<Tile>& grid, int x1, int y1, int x2, int y2);
+
+// A number rounded to 15 significant digits, as the echo multiplier is stored.
+double Round15(double value);
+
+class Game {
+ public:
+  Game(Profile& profile, HiScoreList& hiScores, Random& random, Random& cosmetic);
+
+  GameState State;
+  // Called at game over when the score beats the profile's best, to write the best-game file.
+  std::function<void()> OnBestGame;
+
+  void SetCanvases(const GameCanvases& canvases);
+
+  // Timer entries.
+  void Timer1Tick();    // the 50 ms game tick
+  void Timer2Tick();    // the game clock
+  void Timer3Tick();    // the leave-game panel's watch
+  void EchoTimerTick();  // end of the echo read-out's colour flash
+
+  // Mouse events on the visible board; x, y in its twips; button 1 left, 2 right.
+  void MouseDown(int button, double x, double y);
+  void MouseMove(double x, double y);
+  void MouseUp(int button, double x, double y);
+
+  // Grid and new game.
+  void NullGrid();
+  Tile NewTile();
+  void MakeNewGrid();
+  void ResetGame();
+
+  // Hands.
+  double ChkGrid(int x1, int y1, int x2, int y2, bool jff = false);
+  std::string GetHand(int x1, int y1, int x2, int y2) const;
+
+  // Commit and scoring.
+  std::int64_t AddScore(double sta, int nob, bool isTarget = false);
+  void ChkLast5(double sta);
+
+  // Board update and best hand.
+  void UpdGrid(Request request = Request::Step);
+  bool ChkGrav() const;
+  std::int64_t GetGridHS();
+
+  // Turn loop.
+  void ShowMessage(int msgNum);
+  void ShowMsgOnly(int msg);
+
+  void PaintSel(Request request = Request::Step);
+
+  // Levels.
+  void ChkLevelUp();
+  void RefreshLv(Request request = Request::Step);
+  void DrawEXPCircle(double lvp, int notc);
+  int RateLvScore();
+  // The level with the gauge's completed fraction truncated to two decimals.
+  double LevelReached() const;
+
+  // Volatiles.
+  bool AllowBurns();
+  void DoBurns();
+  void PaintBurns();
+
+  // Echoes.
+  void ChkEcho(int x1, int y1, int x2, int y2);
+  void AddEcho();
+  void RefreshEcho();
+
+  // Targets.
+  void NewTarget(int tp);
+  void HardTarget(int tlv);
+  bool ChkTarget(int x1, int y1, int x2, int y2);
+  void RefreshTarget(Request request = Request::Step);
+  void PaintTarget();
+
+  // Read-outs.
+  void RefreshScore(Request request = Request::Step);
+  void PaintTScore();
+  void PaintBits();
+
+  // Board drawing.
+  void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
+                double psz = 0, int inn = -1);
+  void StretchGrid();
+
+  // Pop-up boxes.
+  void PaintLvUpBox();
+  void PaintPerfLvUpBox();
+  void PaintNoMovesBox();
+  void PaintKorVuBox();
+  void PaintNMoveBox();
+  void PaintExBox();
+  void PaintPairKing();
+  void PaintMiniTile(double x, double y, const std::string& tile);
+  void PaintGOBox(int xcv);
+
+  Profile& profile() { return m_profile; }
+  HiScoreList& hiScores() { return m_hiScores; }
+
+ private:
+  struct BoxLook;
+
+  void Commit(int x1, int y1, int x2, int y2);
+  void GreatMoveTest(double base, bool isTarget);
+  void SpawnTile(int column);
+  void EndGame();
+  void Dismiss();
+  void FlashEcho(Rgb colour);
+  void AppendLog(std::string_view record) { State.BestFile += record; }
+  void SetTargetLabel(int target);
+  int TargetRowIndex(int target) const;
+  int CellAt(double twips) const;
+  std::string CellRefAt(double x, double y) const;
+  void PaintBox(int code, const BoxLook& look);
+
+  Profile& m_profile;
+  HiScoreList& m_hiScores;
+  Random& m_random;
+  Random& m_cosmetic;
+  NullCanvas m_nowhere;
+  Canvas* m_pBox;
+  Canvas* m_pBox2;
+  Canvas* m_lvBox;
+  Canvas* m_lvPic;
+  Canvas* m_lvMix;
+  Canvas* m_goBox;
+  std::array<Canvas*, 5> m_targetTile;
+};
+
+}  // namespace korvu

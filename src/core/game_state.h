@@ -1,0 +1,157 @@
+// The game screen's state record: the board and every named state field, with their start-up
+// values, plus the values that single procedures keep between ticks (animation counters, phases,
+// milestone histories) and the texts and colours of the side panel's read-outs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/grid.h"
+#include "platform/canvas.h"
+
+namespace korvu {
+
+// Pop-up codes held in ShowMsg and MsgQ.
+enum Msg : int {
+  kMsgNone = 0,
+  kMsgLevelUp = 1,
+  kMsgPerfectStart = 2,
+  kMsgNoMoves = 3,
+  kMsgKorVu = 4,
+  kMsgGreatMove = 5,
+  kMsgExcellent = 6,
+  kMsgGameOver = 7,
+  kMsgPairKing = 8,
+};
+
+inline constexpr int kBoxCount = 8;
+inline constexpr Rgb kWhite{255, 255, 255};
+
+struct GameState {
+  // The board.
+  Board<Tile> Grid{};
+  Board<Marker> GridSpcl{};
+  Board<double> GridDrop{};
+
+  // Turn and gates.
+  int AbleAction = 1;
+  int CheckMe = 0;
+  std::string CSelStart;
+  std::string CSelEnd;
+  int ShowMsg = 0;
+  std::deque<int> MsgQ;
+  int GameOver = 0;
+  int DoingBurns = 0;
+  std::int64_t GameTime = 0;
+
+  // Score and level.
+  std::int64_t Score = 0;
+  std::int64_t HandsMade = 0;
+  int Lv = 1;
+  std::int64_t NLv = 20;
+  double Exp = 0;
+  std::int64_t LvScore = 0;
+  std::int64_t LvBestScore = 0;
+  std::string LvBestHand = "0000000";
+  int HasExcellent = 0;
+  std::int64_t GridHS = 0;
+
+  // The last committed hand, for the floating score and the flying tiles.
+  std::int64_t TScore = 0;
+  int TXVal = 0;
+  int TYVal = 0;
+  std::string BitTiles = "0000000000";
+  int BitLenX = 0;
+  int BitLenY = 0;
+  double BitX = 0;
+  double BitY = 0;
+  double BitVX = 0;
+  double BitVY = 0;
+
+  std::string BestFile;  // the game log
+  int NewHs = 0;
+
+  // Volatiles.
+  int CoolDown = 0;
+  int LvBurns = 0;
+  std::vector<std::string> BurnList;  // column, row, colour, number
+
+  // Echoes.
+  int EchoProg = 0;
+  double EchoMultiplier = 1;
+  int EchoPrevScore = 0;
+  int EchoPrevLen = 0;
+  std::string EchoPrevHand = "000000000000";
+
+  // Target. TargetPending stands for the "x" that HardTarget puts before the number until the
+  // next refresh.
+  int TargetProg = 1;
+  bool TargetPending = false;
+  std::string TString = "0000000";
+
+  // Size grip.
+  double DragX = 0;
+  double DragY = 0;
+
+  // Leave-game panel (SAQframe) visibility.
+  bool SAQVisible = false;
+
+  // Timers' running flags.
+  bool Timer1Enabled = false;
+  bool Timer2Enabled = false;
+  bool EchoTimerEnabled = false;
+  // Counts the echo timer's (re)starts so a window can restart its interval on each.
+  std::uint32_t EchoTimerStarts = 0;
+
+  // Commit histories.
+  std::int64_t PrevGridHS = 0;
+  std::int64_t LastNMove = 0;
+  std::array<double, 5> Last5Score{};
+  std::array<std::int64_t, 5> Last5HS{};
+
+  // Board update.
+  std::int64_t LastBurnHands = 0;
+  int GlowFrame = 0;
+  int GOFrame = 0;
+  std::array<double, kCols> ColOff{};
+  int BurnFrame = 0;
+
+  // Selection painter.
+  int SelFlash = 0;
+
+  // Read-out animations.
+  std::int64_t ShownScore = 0;
+  int TScoreFrame = 0;
+  std::int64_t TScoreOf = 0;
+  double GaugeExp = 0;
+  double GaugeNLv = 0;
+  int GaugeFlash = 0;
+  int ShownTarget = 0;
+  int TargetAnim = 0;
+
+  // Pop-up boxes: phase per code (index code - 1), streak positions, the level-up rating, and
+  // the game-over box's own phase (0..15).
+  std::array<int, kBoxCount> BoxPhase{};
+  std::array<std::vector<std::optional<int>>, kBoxCount> Streaks{};
+  std::optional<int> LvUpRating;
+  int GOPhase = 0;
+
+  // Side-panel read-outs as the window shows them.
+  std::string ScoreLabel;
+  std::string EchoLabel;
+  Rgb EchoLabelColour = kWhite;
+  std::string TLabel;
+  double TLabelLeft = 240;
+  Rgb TLabelColour = kWhite;
+  std::array<double, 5> TargetTileTop{120, 120, 120, 120, 120};
+  std::string Caption;  // window title
+
+  // The visible board's width in twips; mouse positions are mapped back through it.
+  double VisibleBoardWidth = 5000;
+};
+
+}  // namespace korvu

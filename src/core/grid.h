@@ -1,0 +1,38 @@
+// The 10 x 10 board: tiles, their markers and fall offsets, and the cell-code texts in which a
+// tile is shown, logged and saved ("x" empty, otherwise colour digit 0..4 then number digit 1..5).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvu {
+
+inline constexpr int kCols = 10;
+inline constexpr int kRows = 10;
+
+struct Tile {
+  int colour = -1;  // 0 red, 1 orange, 2 green, 3 blue, 4 purple; -1 empty
+  int number = 0;   // 1..5
+
+  bool Empty() const { return colour < 0; }
+  std::string Code() const;
+  friend bool operator==(const Tile&, const Tile&) = default;
+};
+
+inline constexpr Tile kEmpty{};
+
+enum class Marker : char { None = 0, Multiplier = 'M', NewVolatile = 'b', Volatile = 'B' };
+
+inline bool IsVolatile(Marker m) { return m == Marker::NewVolatile || m == Marker::Volatile; }
+std::string MarkerText(Marker m);
+
+// Parses "x" or a two-character code; anything else is rejected.
+std::optional<Tile> ParseCellCode(std::string_view code);
+std::optional<Marker> ParseMarker(std::string_view text);
+
+template <typename T>
+using Board = std::array<std::array<T, kRows>, kCols>;  // indexed [column][row]
+
+}  // namespace korvu

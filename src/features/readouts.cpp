@@ -1,0 +1,113 @@
+// The side panel's score read-out and title, the floating score, the flying tiles of the last
+// hand, and the number and time formats the read-outs use.
+#include <cmath>
+
+#include "core/game.h"
+
+namespace korvu {
+
+std::string Commatise(std::string_view number) {
+  std::string text(number);
+  if (text.size() > 6) text.insert(text.size() - 6, ",");
+  if (number.size() > 3) text.insert(text.size() - 3, ",");
+  return text;
+}
+
+std::string Commatise(std::int64_t number) { return Commatise(std::to_string(number)); }
+
+std::string GetGameTime(std::int64_t seconds) {
+  const auto twoDigits = [](std::int64_t v) {
+    const std::string text = "00" + std::to_string(v);
+    return text.substr(text.size() - 2);
+  };
+  return twoDigits(seconds / 3600) + ":" + twoDigits((seconds % 3600) / 60) + ":" +
+         twoDigits(seconds % 60);
+}
+
+void Game::RefreshScore(Request request) {
+  GameState& s = State;
+  const std::string title = "Kor-Vu: " + RemoveExt(m_profile.ProfileName);
+  if (request == Request::NewGame) {
+    s.ShownScore = 0;
+    s.ScoreLabel = "0";
+    s.Caption = title;
+    return;
+  }
+  if (request == Request::Resume) {
+    s.ShownScore = s.Score;
+    s.ScoreLabel = Commatise(s.Score);
+    s.Caption = title;
+    return;
+  }
+  if (s.Score == s.ShownScore) return;
+  const std::int64_t d = s.Score - s.ShownScore;
+  std::int64_t step = 0;
+  for (const std::int64_t size : {10000, 1000, 100, 10, 1}) {
+    if (d >= size) {
+      step = size;
+      break;
+    }
+  }
+  s.ShownScore += step;
+  s.ScoreLabel = Commatise(s.ShownScore);
+  s.Caption = title;
+}
+
+void Game::PaintTScore() {
+  GameState& s = State;
+  if (s.TScore == 0) {
+    s.TScoreFrame = 0;
+    return;
+  }
+  if (s.Score != s.TScoreOf) {
+    s.TScoreOf = s.Score;
+    s.TScoreFrame = 0;
+  }
+  s.TScoreFrame += 1;
+  const int f = s.TScoreFrame;
+  if (s.TYVal < 2) s.TYVal = 2;
+  if (s.TXVal > 8) s.TXVal = 8;
+  const double x0 = 500.0 * s.TXVal + 200;
+  const double y = 570.0 * s.TYVal - 490 - 23.0 * f;
+  if (f > 20) {
+    s.TScore = 0;
+    s.TScoreFrame = 0;
+    return;
+  }
+  const int k = f < 15 ? 0 : f - 14;
+  const std::string digits = std::to_string(s.TScore);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (digits[i] < '0' || digits[i] > '9') continue;
+    const int d = digits[i] == '0' ? 10 : digits[i] - '0';
+    m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173,
+                         220.4, 20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4,
+                         RasterOp::Or);
+  }
+}
+
+void Game::PaintBits() {
+  GameState& s = State;
+  if (s.BitVX == 0) return;
+  const int dx = s.BitLenX > 1 ? 1 : 0;
+  const int dy = 1 - dx;
+  const auto digit = [&](std::size_t at) {
+    const char c = at < s.BitTiles.size() ? s.BitTiles[at] : '0';
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+  };
+  for (int j = 0; j < 5; ++j) {
+    if (j >= 2 && s.BitLenX < j + 1 && s.BitLenY < j + 1) continue;
+    DrawTile(s.BitX + j * dx, s.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
+  }
+  m_pBox->SetDrawWidth(3);
+  m_pBox->Line(500 * s.BitX, 500 * s.BitY, 500 * (s.BitX + s.BitLenX), 500 * (s.BitY + s.BitLenY),
+               kWhite, LineKind::Box);
+  s.BitX += s.BitVX;
+  s.BitY += s.BitVY;
+  s.BitVY += 0.09;
+  if (s.BitY >= 10) {
+    s.BitVX = 0;
+    s.BitX = -1;
+  }
+}
+
+}  // namespace korvu

@@ -1,0 +1,135 @@
+// Target hands: the 30-row table, the random target tiles, recognising the target in either
+// order, and the change animation of the target strip.
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr const char* kFiller = "5 5 5 5 5 5 5 5 5 ";
+
+// The strip's fade: white at step 0, the strip's brown RGB(60, 30, 0) at step 10.
+Rgb FadeColour(int step) {
+  const auto channel = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  return {channel(250 - 19.0 * step), channel(250 - 22.0 * step), channel(255 - 25.5 * step)};
+}
+
+}  // namespace
+
+const std::array<TargetRow, kTargetRows>& TList() {
+  static const std::array<TargetRow, kTargetRows> kTable = [] {
+    std::array<TargetRow, kTargetRows> rows{};
+    constexpr TargetRow kFirst[16] = {{100, 2},    {250, 2},    {500, 2},    {1000, 2},
+                                      {2000, 3},   {3000, 3},   {5000, 3},   {7500, 4},
+                                      {10000, 4},  {12500, 4},  {15000, 5},  {20000, 5},
+                                      {30000, 5},  {40000, 5},  {50000, 5},  {50000, 5}};
+    for (int k = 0; k < kTargetRows; ++k) rows[k] = k < 16 ? kFirst[k] : TargetRow{50000, 0};
+    return rows;
+  }();
+  return kTable;
+}
+
+int Game::TargetRowIndex(int target) const { return std::clamp(target - 1, 0, kTargetRows - 1); }
+
+void Game::SetTargetLabel(int target) {
+  State.TLabel = "for " + Commatise(TList()[TargetRowIndex(target)].bonus) + " pts";
+}
+
+void Game::NewTarget(int tp) {
+  const int n = TList()[TargetRowIndex(tp)].tiles;
+  std::string s;
+  for (int i = 0; i < n; ++i) s += NewTile().Code();
+  s += kFiller;
+  State.TString = s;
+  AppendLog("T" + s + "|");
+}
+
+void Game::HardTarget(int tlv) {
+  NewTarget(tlv);
+  PaintTarget();
+  State.TargetProg = tlv;
+  State.TargetPending = true;
+  SetTargetLabel(tlv);
+}
+
+bool Game::ChkTarget(int x1, int y1, int x2, int y2) {
+  GameState& s = State;
+  LineTexts hand = ReadLineTexts(s.Grid, x1, y1, x2, y2);
+  const int n = hand.n;
+  if (n != TList()[TargetRowIndex(s.TargetProg)].tiles) return false;
+  const std::string prev = s.TString.substr(0, 2 * static_cast<std::size_t>(n));
+  if (prev != hand.fwd && prev != hand.rev) return false;
+  s.BitTiles = std::move(hand.fwd);
+  double* counts[] = {&m_profile.TotalTargets2, &m_profile.TotalTargets3,
+                      &m_profile.TotalTargets4, &m_profile.TotalTargets5};
+  if (n >= 2 && n <= 5) *counts[n - 2] += 1;
+  return true;
+}
+
+void Game::PaintTarget() {
+  const std::string& t = State.TString;
+  for (int i = 1; i <= 5; ++i) {
+    const std::size_t at = 2 * static_cast<std::size_t>(i) - 2;
+    const char c = at < t.size() ? t[at] : '5';
+    const char d = at + 1 < t.size() ? t[at + 1] : ' ';
+    const int picture = c >= '0' && c <= '4' ? c - '0' : 5;
+    Canvas& tile = *m_targetTile[i - 1];
+    tile.Cls();
+    tile.PaintPicture({PictureName::TargetImg, picture}, 0, 0, RasterOp::Copy);
+    tile.SetForeColor(kWhite);
+    tile.SetCurrent(d == '1' ? 150 : 130, 20);
+    tile.Print(std::string(1, d));
+  }
+}
+
+void Game::RefreshTarget(Request request) {
+  GameState& s = State;
+  if (request == Request::NewGame) {
+    s.ShownTarget = 0;
+    s.TargetAnim = 0;
+    return;
+  }
+  if (request == Request::Resume) {
+    s.ShownTarget = s.TargetProg;
+    s.TargetAnim = 0;
+    PaintTarget();
+    SetTargetLabel(s.TargetProg);
+    return;
+  }
+  if (s.TargetPending) {
+    s.TargetPending = false;
+    s.ShownTarget = s.TargetProg;
+    return;
+  }
+  if (s.TargetProg == s.ShownTarget) return;
+  s.TargetAnim += 1;
+  const int step = s.TargetAnim;
+  if (step <= 10) {
+    for (int i = 0; i < 5; ++i) s.TargetTileTop[i] = i % 2 == 0 ? 120 - 70 * step : 120 + 110 * step;
+    s.TLabelLeft = 240 + 40 * step;
+    s.TLabelColour = FadeColour(step);
+    return;
+  }
+  if (step == 11) {
+    NewTarget(s.TargetProg);
+    PaintTarget();
+    SetTargetLabel(s.TargetProg);
+  }
+  if (step <= 20) {
+    const int t = 10 - (step - 10);
+    for (int i = 0; i < 5; ++i) s.TargetTileTop[i] = i % 2 == 0 ? 120 + 110 * t : 120 - 70 * t;
+    s.TLabelLeft = 240 - 40 * t;
+    s.TLabelColour = FadeColour(t);
+    return;
+  }
+  s.TargetTileTop.fill(120);
+  s.TLabelColour = kWhite;
+  s.TLabelLeft = 240;
+  s.ShownTarget = s.TargetProg;
+  s.TargetAnim = 0;
+}
+
+}  // namespace korvu

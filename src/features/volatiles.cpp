@@ -1,0 +1,94 @@
+// Volatiles: the per-level budget and cooldown, the burn step with its animation, and the end of
+// the game when an active volatile stands in the bottom row.
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+
+namespace korvu {
+
+int BurnLv(int level) {
+  static constexpr std::array<int, 13> kBurnLvs = {100, 5, 5, 5, 5, 6, 6, 5, 4, 4, 5, 6, 1};
+  return kBurnLvs[std::clamp(level - 1, 0, 12)];
+}
+
+bool Game::AllowBurns() {
+  GameState& s = State;
+  const int cd = BurnLv(s.Lv);
+  if (cd == 0) return false;
+  if (s.LvBurns <= 0) {
+    if (s.CoolDown == 0) s.CoolDown = cd;
+    s.LvBurns = s.Lv;
+  }
+  return s.CoolDown <= 0;
+}
+
+void Game::DoBurns() {
+  GameState& s = State;
+  for (int x = 0; x < kCols; ++x) {
+    if (s.GridSpcl[x][kRows - 1] == Marker::Volatile) {
+      EndGame();
+      return;
+    }
+  }
+  bool burned = false;
+  for (int x = 0; x < kCols; ++x) {
+    for (int y = 0; y < kRows - 1; ++y) {
+      if (s.GridSpcl[x][y] == Marker::Volatile && s.GridSpcl[x][y + 1] != Marker::Volatile) {
+        s.BurnList.push_back(std::to_string(x) + std::to_string(y + 1) + s.Grid[x][y + 1].Code());
+        s.Grid[x][y + 1] = kEmpty;
+        burned = true;
+      }
+      if (s.GridSpcl[x][y] == Marker::NewVolatile) s.GridSpcl[x][y] = Marker::Volatile;
+    }
+  }
+  if (!burned) s.DoingBurns = 0;
+}
+
+double Game::LevelReached() const {
+  if (State.NLv == 0) return State.Lv;
+  // Exp * 100 / NLv is exact for whole numbers, where Exp / NLv * 100 can land a hair below a
+  // whole percentage and lose it to the truncation.
+  return State.Lv + std::floor(State.Exp * 100 / static_cast<double>(State.NLv)) / 100;
+}
+
+void Game::EndGame() {
+  GameState& s = State;
+  s.GameOver = 1;
+  s.DoingBurns = 1;
+  m_profile.GamesFinished += 1;
+  m_profile.SumHands += static_cast<double>(s.HandsMade);
+  m_profile.SumLevels += LevelReached();
+  m_profile.SumScores += static_cast<double>(s.Score);
+  m_profile.SumTargets += s.TargetProg - 1;
+  s.NewHs = m_hiScores.AddHiScore(static_cast<double>(s.Score), RemoveExt(m_profile.ProfileName),
+                                  s.Lv, static_cast<double>(s.HandsMade), m_profile.ProfileId);
+  if (static_cast<double>(s.Score) > m_profile.BestScore && OnBestGame) OnBestGame();
+}
+
+void Game::PaintBurns() {
+  GameState& s = State;
+  s.BurnFrame += 1;
+  const double f = (s.BurnFrame - 7) / 11.0;
+  for (const std::string& entry : s.BurnList) {
+    const std::optional<Tile> tile = ParseCellCode(entry.size() == 4 ? entry.substr(2) : "");
+    if (!tile || tile->Empty() || entry[0] < '0' || entry[0] > '9' || entry[1] < '0' ||
+        entry[1] > '9') {
+      continue;
+    }
+    const int x = entry[0] - '0';
+    const int y = entry[1] - '0';
+    if (s.BurnFrame < 7) {
+      DrawTile(x, y, tile->colour, tile->number);
+    } else {
+      DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
+    }
+  }
+  if (f >= 0.95) {
+    s.BurnFrame = 0;
+    s.DoingBurns = 0;
+    s.BurnList.clear();
+  }
+}
+
+}  // namespace korvu

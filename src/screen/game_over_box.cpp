@@ -1,0 +1,84 @@
+// The game-over box: the results with their comparison icons, the hi-score position and the game
+// time, fading in over fifteen ticks; it stays until the player leaves the game.
+#include <cmath>
+
+#include "core/game.h"
+#include "profile/num_val.h"
+#include "screen/box_text.h"
+
+namespace korvu {
+
+void Game::PaintGOBox(int xcv) {
+  GameState& s = State;
+  if (xcv == -1) {
+    s.GOPhase = 0;
+    return;
+  }
+  if (s.GameOver == 0) return;
+  m_goBox->Cls();
+  m_lvMix->Cls();
+  if (s.GOPhase == 0 && s.ShowMsg == 0) return;
+  s.GOPhase += s.ShowMsg == kMsgGameOver ? 1 : -1;
+  if (s.GOPhase > 15) s.GOPhase = 15;
+  if (s.GOPhase <= 0) {
+    s.GOPhase = 0;
+    return;
+  }
+  constexpr double w = 3615, h = 3495;
+  const double f = s.GOPhase / 15.0;
+  const int v = static_cast<int>(std::floor(250 * f));
+  m_lvMix->Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
+
+  Canvas& box = *m_goBox;
+  box.Line(0, 0, w, h, {0, 0, 0}, LineKind::FilledBox);
+  const auto row = [&](double y, std::string_view label, const std::string& value) {
+    Text(box, label, 100, y, kYellow, 12);
+    box.SetFont({"MS Sans Serif", 12, true});
+    Text(box, value, 2950 - box.TextWidth(value), y, kWhite, 12, true);
+  };
+  row(1250, "Final Score:", Commatise(static_cast<std::int64_t>(std::floor(f * s.Score))));
+  row(1600, "Total Hands Made:", std::to_string(s.HandsMade));
+  row(1950, "Level Reached:", NumText(LevelReached()));
+  row(2300, "Targets Made:", std::to_string(s.TargetProg - 1));
+
+  const Profile& pr = m_profile;
+  if (pr.GamesFinished != 1 && pr.GamesFinished != 0) {
+    const double games = pr.GamesFinished;
+    const double level = s.NLv != 0 ? s.Lv + s.Exp / static_cast<double>(s.NLv) : s.Lv;
+    const double rows[4][3] = {
+        {static_cast<double>(s.Score), std::floor(pr.SumScores / games), pr.BestScore},
+        {static_cast<double>(s.HandsMade), std::floor(pr.SumHands / games), pr.MostHands},
+        {level, pr.SumLevels / games, pr.HighestLevel},
+        {s.TargetProg - 1.0, std::floor(pr.SumTargets / games), pr.HighestTarget}};
+    for (int i = 0; i < 4; ++i) {
+      const auto [c, a, r] = rows[i];
+      int icon = c < a ? 1 : c == a ? 2 : 0;
+      if (c >= r) icon = 3;
+      const double dx = icon == 3 ? 20 : 0;
+      const double dy = icon == 3 ? 30 : icon == 2 ? 10 : 0;
+      box.PaintPicture({PictureName::LVScorePic, icon}, 3180 - dx, 1325 + 350.0 * i - dy,
+                       RasterOp::Or);
+    }
+  }
+
+  const std::string position = "Hi-Score Position: " + m_hiScores.RankWord(s.NewHs);
+  box.SetFont({"MS Sans Serif", 10, false});
+  Text(box, position, 1800 - box.TextWidth(position) / 2, 850, {190, 190, 130}, 10);
+  Text(box, "Select the menu button to exit", 100, h - 260, {100, 100, 100}, 8);
+  box.SetDrawWidth(3);
+  box.Line(0, 0, w, h, kWhite, LineKind::Box);
+  box.Line(0, 0, 600, 600, {0, 0, 0}, LineKind::Box);
+  box.Line(w - 600, h - 600, w, h, {0, 0, 0}, LineKind::Box);
+  box.Line(0, 600, 600, 0, kWhite, LineKind::Line);
+  box.Line(w, h - 600, w - 600, h, kWhite, LineKind::Line);
+  row(2650, "Game Time:", GetGameTime(s.GameTime));
+  Text(box, "Game Over!", 550, 200, kYellow, 24);
+
+  const double bx = kBoardTwips / 2 - w / 2;
+  const double by = kBoardTwips / 2 - h / 2;
+  const RectPx whole{0, 0, w / 15, h / 15};
+  m_lvMix->Blit(box, whole, whole, RasterOp::And);
+  m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
+}
+
+}  // namespace korvu

@@ -1,0 +1,162 @@
+// The pop-up boxes: each fades in over five ticks while its code is current and out over five
+// after it is dismissed, drawn on LVPic, blended through LVMix and ORed onto the board.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/game.h"
+#include "screen/box_text.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr double kPerfW = 1875, kPerfH = 690;
+constexpr double kLvUpW = 2865, kLvUpH = 2655;
+
+}  // namespace
+
+struct Game::BoxLook {
+  PictureName mask;
+  double w, h;
+  Rgb background;
+  int streaks;  // count; spacing, speed and re-entry base follow
+  double spacing;
+  int speed;
+  int reentry;
+  PictureName up, down;
+  Rgb border;
+  int pen;
+  double cutA, cutB;
+  std::function<void(Canvas&)> content;
+};
+
+void Game::PaintBox(int code, const BoxLook& look) {
+  GameState& s = State;
+  int& p = s.BoxPhase[code - 1];
+  if (s.ShowMsg == 0 && p == 0) return;
+  p += s.ShowMsg == code ? 1 : -1;
+  if (p >= 5) p = 5;
+  if (p <= 0) {
+    p = 0;
+    if (code == kMsgLevelUp) s.LvUpRating.reset();
+    return;
+  }
+  if (code == kMsgKorVu) {
+    m_pBox->PaintPicture({p <= 3 ? PictureName::MyBKrnd : PictureName::MyBkrnd2, 0}, 880, 780,
+                         RasterOp::Or);
+  }
+  const double w = look.w;
+  const double h = look.h;
+  const double bx = kBoardTwips / 2 - w / 2;
+  const double by = kBoardTwips / 2 - h / 2;
+  m_pBox->PaintPicture({look.mask, p - 1}, bx, by, RasterOp::And);
+  m_lvMix->PaintPicture({look.mask, p - 1}, 0, 0, RasterOp::Xor);
+
+  Canvas& pic = *m_lvPic;
+  pic.Line(0, 0, w, h, look.background, LineKind::FilledBox);
+  auto& ys = s.Streaks[code - 1];
+  if (static_cast<int>(ys.size()) != look.streaks) ys.assign(look.streaks, std::nullopt);
+  for (int i = 0; i < look.streaks; ++i) {
+    if (!ys[i]) ys[i] = static_cast<int>(std::floor((600 + h) * m_cosmetic.Uniform())) - 300;
+    int& y = *ys[i];
+    pic.PaintPicture({i % 2 == 0 ? look.up : look.down, 0}, look.spacing * i, y, 15, 615,
+                     RasterOp::Copy);
+    y += i % 2 == 0 ? -look.speed : look.speed;
+    if (y < -1000) {
+      y = look.reentry + static_cast<int>(h) + static_cast<int>(std::floor(400 * m_cosmetic.Uniform()));
+    }
+    if (y > h + 1000) y = -500 - static_cast<int>(std::floor(600 * m_cosmetic.Uniform()));
+  }
+  look.content(pic);
+  pic.SetDrawWidth(look.pen);
+  pic.Line(0, 0, w - 15, h - 15, look.border, LineKind::Box);
+  pic.Line(0, look.cutA, look.cutA, 0, look.border, LineKind::Line);
+  pic.Line(w, h - look.cutB, w - look.cutB, h, look.border, LineKind::Line);
+
+  const RectPx whole{0, 0, w / 15, h / 15};
+  m_lvMix->Blit(pic, whole, whole, RasterOp::And);
+  m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
+  pic.Cls();
+  m_lvMix->Cls();
+}
+
+void Game::PaintLvUpBox() {
+  const BoxLook look{PictureName::LvUpMask, kLvUpW, kLvUpH, {100, 0, 0}, 30, 120, 13, 100,
+                     PictureName::LvSlash, PictureName::LVSlashUD, {255, 0, 0}, 3, 530, 540,
+                     [this](Canvas& pic) {
+                       GameState& s = State;
+                       pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
+                       Text(pic, "Level Up!", 500, 200, kYellow, 24);
+                       Text(pic, "Level Score:", 100, 1200, kYellow, 12);
+                       Text(pic, Commatise(s.LvScore), 1750, 1200, kWhite, 12);
+                       if (!s.LvUpRating) s.LvUpRating = RateLvScore();
+                       pic.PaintPicture({PictureName::LVScorePic, *s.LvUpRating}, 1500, 1250,
+                                        RasterOp::Or);
+                       Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
+                       for (std::size_t i = 1; i <= 5; ++i) {
+                         if (s.LvBestHand.size() < 2 * i) break;
+                         PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
+                                       s.LvBestHand.substr(2 * i - 2, 2));
+                       }
+                       Text(pic, "for " + Commatise(s.LvBestScore) + " pts", 1400, 2040,
+                            {200, 255, 200}, 10);
+                       Text(pic, "Click to continue", 100, kLvUpH - 260, {250, 150, 150}, 8);
+                     }};
+  PaintBox(kMsgLevelUp, look);
+}
+
+void Game::PaintPerfLvUpBox() {
+  PaintBox(kMsgPerfectStart,
+           {PictureName::PerfBox, kPerfW, kPerfH, {0, 100, 100}, 10, 200, 18, 50,
+            PictureName::PerfSlash, PictureName::PerfSlashUD, {0, 255, 255}, 3, 240, 230,
+            [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }});
+}
+
+void Game::PaintNoMovesBox() {
+  PaintBox(kMsgNoMoves, {PictureName::PerfBox, kPerfW, kPerfH, {0, 0, 100}, 0, 0, 0, 0,
+                         PictureName::PerfSlash, PictureName::PerfSlashUD, {0, 150, 255}, 3, 240,
+                         230, [](Canvas& pic) {
+                           Text(pic, "No Moves!", 280, 50, kWhite, 16);
+                           Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
+                         }});
+}
+
+void Game::PaintKorVuBox() {
+  PaintBox(kMsgKorVu, {PictureName::PerfBox, kPerfW, kPerfH, {0, 0, 0}, 0, 0, 0, 0,
+                       PictureName::PerfSlash, PictureName::PerfSlashUD, {255, 255, 255}, 3, 240,
+                       230, [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }});
+}
+
+void Game::PaintNMoveBox() {
+  PaintBox(kMsgGreatMove,
+           {PictureName::PerfBox, kPerfW, kPerfH, {0, 100, 0}, 10, 200, 35, 100,
+            PictureName::NMoveSlash, PictureName::NMoveSlashUD, {0, 255, 0}, 3, 240, 230,
+            [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }});
+}
+
+void Game::PaintExBox() {
+  PaintBox(kMsgExcellent,
+           {PictureName::PerfBox, kPerfW, kPerfH, {180, 180, 0}, 10, 200, 35, 100,
+            PictureName::XMoveSlash, PictureName::XMoveSlashUD, {255, 255, 0}, 3, 240, 230,
+            [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }});
+}
+
+void Game::PaintPairKing() {
+  PaintBox(kMsgPairKing, {PictureName::PerfBox, kPerfW, kPerfH, {255, 255, 0}, 0, 0, 0, 0,
+                          PictureName::PerfSlash, PictureName::PerfSlashUD, {180, 180, 0}, 8, 240,
+                          230, [](Canvas& pic) { Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16); }});
+}
+
+void Game::PaintMiniTile(double x, double y, const std::string& tile) {
+  const auto digit = [&](std::size_t at) {
+    return at < tile.size() && tile[at] >= '0' && tile[at] <= '9' ? tile[at] - '0' : 0;
+  };
+  const int colour = std::min(digit(0), 4);
+  const int number = digit(1);
+  m_lvPic->PaintPicture({PictureName::ColourBox, colour}, x, y, 306, 306, 0, 0, 500, 500,
+                        RasterOp::Copy);
+  Text(*m_lvPic, std::to_string(number), x + (number == 1 ? 30 : 18), y + 12, kWhite, 12);
+}
+
+}  // namespace korvu

@@ -1,0 +1,431 @@
+#include "korvu_sim/fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "profile/num_val.h"
+
+namespace korvu::sim {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  const auto begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return "";
+  const auto end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+bool ParseReal(const std::string& text, double& out) {
+  const std::string t = Trim(text);
+  if (t.empty()) return false;
+  const char* first = t.data();
+  if (*first == '+') ++first;
+  const auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), out);
+  return ec == std::errc() && ptr == t.data() + t.size() && std::isfinite(out);
+}
+
+bool ParseWhole(const std::string& text, double& out) {
+  return ParseReal(text, out) && out == std::floor(out) && std::fabs(out) < 9e15;
+}
+
+bool ParseList(const std::string& text, std::vector<double>& out, bool whole) {
+  std::istringstream in(text);
+  std::string token;
+  out.clear();
+  while (in >> token) {
+    double v;
+    if (!(whole ? ParseWhole(token, v) : ParseReal(token, v))) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+template <typename Range>
+std::string JsonArray(const Range& values) {
+  std::string out = "[";
+  for (const auto& v : values) {
+    if (out.size() > 1) out += ",";
+    out += JsonNumber(static_cast<double>(v));
+  }
+  return out + "]";
+}
+
+std::string JsonColour(Rgb c) { return JsonArray(std::vector<int>{c.r, c.g, c.b}); }
+
+template <typename Record>
+struct FieldDef {
+  std::string name;
+  std::function<std::string(const Record&)> json;
+  // Returns an error text, empty on success.
+  std::function<std::string(Record&, const std::string&)> set;
+};
+
+// A numeric field; whole numbers only unless the member is a double.
+template <typename Record, typename T>
+FieldDef<Record> Number(const std::string& name, T Record::*member) {
+  return {name, [member](const Record& r) { return JsonNumber(static_cast<double>(r.*member)); },
+          [member](Record& r, const std::string& value) -> std::string {
+            double v;
+            const bool ok = std::is_floating_point_v<T> ? ParseReal(value, v) : ParseWhole(value, v);
+            if (!ok) return "not a number: " + value;
+            if constexpr (std::is_same_v<T, bool>) {
+              if (v != 0 && v != 1) return "expected 0 or 1: " + value;
+            }
+            if constexpr (std::is_same_v<T, int>) {
+              if (std::fabs(v) > 2e9) return "out of range: " + value;
+            }
+            r.*member = static_cast<T>(v);
+            return "";
+          }};
+}
+
+template <typename Record>
+FieldDef<Record> Text(const std::string& name, std::string Record::*member) {
+  return {name, [member](const Record& r) { return JsonString(r.*member); },
+          [member](Record& r, const std::string& value) -> std::string {
+            r.*member = value;
+            return "";
+          }};
+}
+
+template <typename Record, typename Array>
+FieldDef<Record> NumberArray(const std::string& name, Array Record::*member, bool whole) {
+  return {name, [member](const Record& r) { return JsonArray(r.*member); },
+          [member, whole](Record& r, const std::string& value) -> std::string {
+            std::vector<double> v;
+            if (!ParseList(value, v, whole) || v.size() != (r.*member).size()) {
+              return "expected " + std::to_string((r.*member).size()) + " numbers";
+            }
+            for (std::size_t i = 0; i < v.size(); ++i) {
+              (r.*member)[i] = static_cast<typename Array::value_type>(v[i]);
+            }
+            return "";
+          }};
+}
+
+FieldDef<GameState> CellRef(const std::string& name, std::string GameState::*member) {
+  return {name, [member](const GameState& s) { return JsonString(s.*member); },
+          [member](GameState& s, const std::string& value) -> std::string {
+            const std::string v = Trim(value);
+            if (!v.empty() && (v.size() != 2 || !std::isdigit(static_cast<unsigned char>(v[0])) ||
+                               !std::isdigit(static_cast<unsigned char>(v[1])))) {
+              return "not a cell reference: " + value;
+            }
+            s.*member = v;
+            return "";
+          }};
+}
+
+FieldDef<GameState> Colour(const std::string& name, Rgb GameState::*member) {
+  return {name, [member](const GameState& s) { return JsonColour(s.*member); },
+          [member](GameState& s, const std::string& value) -> std::string {
+            std::vector<double> v;
+            if (!ParseList(value, v, true) || v.size() != 3) return "expected three numbers";
+            for (double c : v) {
+              if (c < 0 || c > 255) return "colour channel out of range";
+            }
+            s.*member = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2])};
+            return "";
+          }};
+}
+
+std::string GridRows(const GameState& s) {
+  std::string out = "[";
+  for (int r = 0; r < kRows; ++r) {
+    std::string row;
+    for (int c = 0; c < kCols; ++c) {
+      if (c > 0) row += ' ';
+      row += s.Grid[c][r].Code() + MarkerText(s.GridSpcl[c][r]);
+    }
+    out += (r > 0 ? "," : "") + JsonString(row);
+  }
+  return out + "]";
+}
+
+std::string DropRows(const GameState& s) {
+  std::string out = "[";
+  for (int r = 0; r < kRows; ++r) {
+    std::vector<double> row;
+    for (int c = 0; c < kCols; ++c) row.push_back(s.GridDrop[c][r]);
+    out += (r > 0 ? "," : "") + JsonArray(row);
+  }
+  return out + "]";
+}
+
+const std::vector<FieldDef<GameState>>& StateFields() {
+  using S = GameState;
+  static const std::vector<FieldDef<S>> fields = [] {
+    std::vector<FieldDef<S>> f = {
+        Number("AbleAction", &S::AbleAction),
+        Number("CheckMe", &S::CheckMe),
+        CellRef("CSelStart", &S::CSelStart),
+        CellRef("CSelEnd", &S::CSelEnd),
+        Number("ShowMsg", &S::ShowMsg),
+        {"MsgQ", [](const S& s) { return JsonArray(s.MsgQ); },
+         [](S& s, const std::string& value) -> std::string {
+           std::vector<double> v;
+           if (!ParseList(value, v, true)) return "expected message codes";
+           s.MsgQ.assign(v.begin(), v.end());
+           return "";
+         }},
+        Number("GameOver", &S::GameOver),
+        Number("DoingBurns", &S::DoingBurns),
+        Number("GameTime", &S::GameTime),
+        Number("Score", &S::Score),
+        Number("HandsMade", &S::HandsMade),
+        Number("Lv", &S::Lv),
+        Number("NLv", &S::NLv),
+        Number("Exp", &S::Exp),
+        Number("LvScore", &S::LvScore),
+        Number("LvBestScore", &S::LvBestScore),
+        Text("LvBestHand", &S::LvBestHand),
+        Number("HasExcellent", &S::HasExcellent),
+        Number("GridHS", &S::GridHS),
+        Number("TScore", &S::TScore),
+        Number("TXVal", &S::TXVal),
+        Number("TYVal", &S::TYVal),
+        Text("BitTiles", &S::BitTiles),
+        Number("BitLenX", &S::BitLenX),
+        Number("BitLenY", &S::BitLenY),
+        Number("BitX", &S::BitX),
+        Number("BitY", &S::BitY),
+        Number("BitVX", &S::BitVX),
+        Number("BitVY", &S::BitVY),
+        Text("BestFile", &S::BestFile),
+        Number("NewHs", &S::NewHs),
+        Number("CoolDown", &S::CoolDown),
+        Number("LvBurns", &S::LvBurns),
+        {"BurnList",
+         [](const S& s) {
+           std::string out = "[";
+           for (const auto& e : s.BurnList) out += (out.size() > 1 ? "," : "") + JsonString(e);
+           return out + "]";
+         },
+         nullptr},
+        Number("EchoProg", &S::EchoProg),
+        {"EchoMultiplier", [](const S& s) { return JsonNumber(s.EchoMultiplier); },
+         [](S& s, const std::string& value) -> std::string {
+           double v;
+           if (!ParseReal(value, v)) return "not a number: " + value;
+           s.EchoMultiplier = Round15(v);
+           return "";
+         }},
+        Number("EchoPrevScore", &S::EchoPrevScore),
+        Number("EchoPrevLen", &S::EchoPrevLen),
+        Text("EchoPrevHand", &S::EchoPrevHand),
+        // "x" before the number while a fresh target waits for its first refresh.
+        {"TargetProg",
+         [](const S& s) {
+           return s.TargetPending ? JsonString("x" + std::to_string(s.TargetProg))
+                                  : JsonNumber(s.TargetProg);
+         },
+         [](S& s, const std::string& value) -> std::string {
+           std::string v = Trim(value);
+           const bool pending = !v.empty() && v[0] == 'x';
+           double n;
+           if (!ParseWhole(pending ? v.substr(1) : v, n) || std::fabs(n) > 1e6) {
+             return "not a target number: " + value;
+           }
+           s.TargetProg = static_cast<int>(n);
+           s.TargetPending = pending;
+           return "";
+         }},
+        Text("TString", &S::TString),
+        Number("DragX", &S::DragX),
+        Number("DragY", &S::DragY),
+        Number("SAQframe", &S::SAQVisible),
+        Number("Timer1", &S::Timer1Enabled),
+        Number("Timer2", &S::Timer2Enabled),
+        Number("EchoTimer", &S::EchoTimerEnabled),
+        Number("PrevGridHS", &S::PrevGridHS),
+        Number("LastNMove", &S::LastNMove),
+        NumberArray("Last5Score", &S::Last5Score, false),
+        NumberArray("Last5HS", &S::Last5HS, true),
+        Number("LastBurnHands", &S::LastBurnHands),
+        Number("GlowFrame", &S::GlowFrame),
+        Number("GOFrame", &S::GOFrame),
+        NumberArray("ColOff", &S::ColOff, false),
+        Number("BurnFrame", &S::BurnFrame),
+        Number("SelFlash", &S::SelFlash),
+        Number("ShownScore", &S::ShownScore),
+        Number("TScoreFrame", &S::TScoreFrame),
+        Number("TScoreOf", &S::TScoreOf),
+        Number("GaugeExp", &S::GaugeExp),
+        Number("GaugeNLv", &S::GaugeNLv),
+        Number("GaugeFlash", &S::GaugeFlash),
+        Number("ShownTarget", &S::ShownTarget),
+        Number("TargetAnim", &S::TargetAnim),
+        NumberArray("BoxPhase", &S::BoxPhase, true),
+        {"LvUpRating",
+         [](const S& s) { return s.LvUpRating ? JsonNumber(*s.LvUpRating) : JsonString(""); },
+         [](S& s, const std::string& value) -> std::string {
+           const std::string v = Trim(value);
+           double n;
+           if (v.empty()) {
+             s.LvUpRating.reset();
+           } else if (ParseWhole(v, n) && n >= 0 && n <= 4) {
+             s.LvUpRating = static_cast<int>(n);
+           } else {
+             return "expected a rating 0 to 4 or nothing";
+           }
+           return "";
+         }},
+        Number("GOPhase", &S::GOPhase),
+        Text("ScoreLabel", &S::ScoreLabel),
+        Text("EchoLabel", &S::EchoLabel),
+        Colour("EchoLabelColour", &S::EchoLabelColour),
+        Text("TLabel", &S::TLabel),
+        Number("TLabelLeft", &S::TLabelLeft),
+        Colour("TLabelColour", &S::TLabelColour),
+        NumberArray("TargetTileTop", &S::TargetTileTop, false),
+        Text("Caption", &S::Caption),
+        {"VisibleBoardWidth", [](const S& s) { return JsonNumber(s.VisibleBoardWidth); },
+         [](S& s, const std::string& value) -> std::string {
+           double v;
+           if (!ParseReal(value, v) || v < 5000 || v > 7500) return "expected 5000 to 7500";
+           s.VisibleBoardWidth = v;
+           return "";
+         }},
+    };
+    return f;
+  }();
+  return fields;
+}
+
+const std::vector<FieldDef<Profile>>& ProfileFields() {
+  using P = Profile;
+  static const std::vector<FieldDef<P>> fields = {
+      Text("ProfileName", &P::ProfileName),
+      Number("ProfileId", &P::ProfileId),
+      Number("ProfileMinor", &P::ProfileMinor),
+      Number("ProfileRevision", &P::ProfileRevision),
+      Number("BoardScale", &P::BoardScale),
+      Number("TotalPoints", &P::TotalPoints),
+      Number("TotalHands", &P::TotalHands),
+      Number("TotalTime", &P::TotalTime),
+      Number("TotalEchoUps", &P::TotalEchoUps),
+      Number("TotalLevelUps", &P::TotalLevelUps),
+      Number("GamesStarted", &P::GamesStarted),
+      Number("GamesFinished", &P::GamesFinished),
+      Number("TotalTargets2", &P::TotalTargets2),
+      Number("TotalTargets3", &P::TotalTargets3),
+      Number("TotalTargets4", &P::TotalTargets4),
+      Number("TotalTargets5", &P::TotalTargets5),
+      Number("TotalGreatMoves", &P::TotalGreatMoves),
+      Number("TotalPerfectStarts", &P::TotalPerfectStarts),
+      Number("TotalExcellents", &P::TotalExcellents),
+      Number("TotalKorVus", &P::TotalKorVus),
+      Number("BestScore", &P::BestScore),
+      Number("MostHands", &P::MostHands),
+      Number("HighestLevel", &P::HighestLevel),
+      Number("HighestTarget", &P::HighestTarget),
+      Number("LongestGame", &P::LongestGame),
+      Number("LargestEcho", &P::LargestEcho),
+      Number("BestHandScore", &P::BestHandScore),
+      Text("BestHand", &P::BestHand),
+      Number("SumScores", &P::SumScores),
+      Number("SumHands", &P::SumHands),
+      Number("SumLevels", &P::SumLevels),
+      Number("SumTargets", &P::SumTargets),
+      NumberArray("LvRecords", &P::LvRecords, false),
+      NumberArray("LvTotals", &P::LvTotals, false),
+      NumberArray("LvCounts", &P::LvCounts, false),
+  };
+  return fields;
+}
+
+template <typename Record>
+std::string ToJson(const std::vector<FieldDef<Record>>& fields, const Record& record) {
+  std::string out = "{";
+  for (const auto& field : fields) {
+    if (out.size() > 1) out += ",";
+    out += JsonString(field.name) + ":" + field.json(record);
+  }
+  return out;
+}
+
+// "LvRecords(3)" names one element of a per-level array.
+bool SplitIndex(const std::string& name, std::string& base, int& index) {
+  const auto open = name.find('(');
+  if (open == std::string::npos || name.back() != ')') return false;
+  double v;
+  if (!ParseWhole(name.substr(open + 1, name.size() - open - 2), v)) return false;
+  base = name.substr(0, open);
+  index = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  return NumText(value);
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string StateJson(const Game& game) {
+  std::string out = ToJson(StateFields(), game.State);
+  out += ",\"Grid\":" + GridRows(game.State) + ",\"GridDrop\":" + DropRows(game.State);
+  return out + "}";
+}
+
+std::string ProfileJson(const Profile& profile) { return ToJson(ProfileFields(), profile) + "}"; }
+
+std::string SetStateField(Game& game, const std::string& name, const std::string& value) {
+  for (const auto& field : StateFields()) {
+    if (field.name != name) continue;
+    if (!field.set) return "field cannot be set: " + name;
+    return field.set(game.State, value);
+  }
+  return "unknown field: " + name;
+}
+
+std::string SetProfileField(Profile& profile, const std::string& name, const std::string& value) {
+  std::string base;
+  int index = 0;
+  if (SplitIndex(name, base, index)) {
+    std::array<double, kLevelSlots>* arrays[] = {&profile.LvRecords, &profile.LvTotals,
+                                                 &profile.LvCounts};
+    const char* names[] = {"LvRecords", "LvTotals", "LvCounts"};
+    for (int a = 0; a < 3; ++a) {
+      if (base != names[a]) continue;
+      if (index < 0 || index >= kLevelSlots) return "index out of range: " + name;
+      double v;
+      if (!ParseReal(value, v)) return "not a number: " + value;
+      (*arrays[a])[index] = v;
+      return "";
+    }
+    return "unknown profile variable: " + name;
+  }
+  for (const auto& field : ProfileFields()) {
+    if (field.name == name) return field.set(profile, value);
+  }
+  return "unknown profile variable: " + name;
+}
+
+}  // namespace korvu::sim

@@ -1,0 +1,325 @@
+#include "korvu_sim/sim.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "korvu_sim/fields.h"
+#include "profile/num_val.h"
+
+namespace korvu::sim {
+
+namespace {
+
+constexpr std::int64_t kSettleLimit = 100000;
+
+std::vector<std::string> Tokens(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  std::string token;
+  while (in >> token) out.push_back(token);
+  return out;
+}
+
+bool ParseCount(const std::string& text, std::int64_t& out) {
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+}
+
+// Cells as column then row, each 0 to 9.
+bool ParseCells(const std::vector<std::string>& tokens, std::size_t first, std::size_t count,
+                std::vector<int>& out) {
+  if (tokens.size() != first + count) return false;
+  out.clear();
+  for (std::size_t i = first; i < tokens.size(); ++i) {
+    if (tokens[i].size() != 1 || tokens[i][0] < '0' || tokens[i][0] > '9') return false;
+    out.push_back(tokens[i][0] - '0');
+  }
+  return true;
+}
+
+// The first word of a line and the rest after one blank (a text value keeps its own blanks).
+void SplitCommand(const std::string& line, std::string& command, std::string& rest) {
+  const auto begin = line.find_first_not_of(" \t");
+  const auto end = line.find_first_of(" \t", begin);
+  command = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  rest = end == std::string::npos ? "" : line.substr(end + 1);
+}
+
+}  // namespace
+
+Sim::Sim(std::ostream& out) : m_out(out), m_game(m_profile, m_hiScores, m_random, m_cosmetic) {
+  m_profile.ProfileName = "Player.dat";
+  ResetProfile(m_profile, ClockIdSource());
+  m_hiScores.InitRankWords();
+}
+
+bool Sim::Run(std::istream& in) {
+  bool ok = true;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ok = Execute(line) && ok;
+  }
+  return ok;
+}
+
+bool Sim::Execute(const std::string& line) {
+  const auto first = line.find_first_not_of(" \t");
+  if (first == std::string::npos || line[first] == '#') return true;
+  std::string command, rest;
+  SplitCommand(line, command, rest);
+  std::string error;
+  try {
+    error = Dispatch(command, rest);
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (error.empty()) return true;
+  m_out << "error: " << error << '\n';
+  return false;
+}
+
+void Sim::Release(int column, int row) {
+  const double cell = m_game.State.VisibleBoardWidth / 10;
+  m_game.MouseUp(1, (column + 0.5) * cell, (row + 0.5) * cell);
+}
+
+std::string Sim::Settle(std::int64_t& ticks) {
+  GameState& s = m_game.State;
+  ticks = 0;
+  while (s.AbleAction != 1 && s.ShowMsg != kMsgGameOver) {
+    if (!s.Timer1Enabled) return "the game timer is not running";
+    if (ticks >= kSettleLimit) return "the board did not settle within 100000 ticks";
+    m_game.Timer1Tick();
+    ++ticks;
+  }
+  return "";
+}
+
+std::string Sim::RunAutoplay(std::int64_t limit, Autoplay& result) {
+  GameState& s = m_game.State;
+  while (true) {
+    std::int64_t ticks = 0;
+    std::string error = Settle(ticks);
+    result.ticks += ticks;
+    if (!error.empty()) return error;
+    if (s.ShowMsg == kMsgGameOver) return "";
+    if (s.GameOver == 1) {
+      // The collapse runs on until the game-over box comes up.
+      for (ticks = 0; s.ShowMsg != kMsgGameOver; ++ticks) {
+        if (ticks >= kSettleLimit) return "the game-over box did not come up";
+        m_game.Timer1Tick();
+        ++result.ticks;
+      }
+      return "";
+    }
+    if (s.ShowMsg > 0) {
+      Release(0, 0);
+      continue;
+    }
+    if (result.hands >= limit) return "";
+    double best = 0;
+    int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    for (int x = 0; x < kCols; ++x) {
+      for (int y = 0; y < kRows; ++y) {
+        for (int i = 1; i <= 4; ++i) {
+          const auto consider = [&](int x2, int y2) {
+            const double price = m_game.ChkGrid(x, y, x2, y2, true);
+            if (price > best) {
+              best = price;
+              bx1 = x, by1 = y, bx2 = x2, by2 = y2;
+            }
+          };
+          if (x + i <= 9) consider(x + i, y);
+          if (y + i <= 9) consider(x, y + i);
+        }
+      }
+    }
+    if (best == 0) return "no hand on a resting board";
+    const double cell = s.VisibleBoardWidth / 10;
+    m_game.MouseDown(1, (bx1 + 0.5) * cell, (by1 + 0.5) * cell);
+    m_game.MouseMove((bx2 + 0.5) * cell, (by2 + 0.5) * cell);
+    Release(bx2, by2);
+    m_game.Timer1Tick();
+    ++result.ticks;
+    ++result.hands;
+  }
+}
+
+std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
+  GameState& s = m_game.State;
+  const std::vector<std::string> args = Tokens(rest);
+  std::vector<int> cells;
+  const double cell = s.VisibleBoardWidth / 10;
+  const auto centre = [cell](int i) { return (i + 0.5) * cell; };
+  const auto count = [&](std::int64_t& n) -> std::string {
+    n = 1;
+    if (args.size() > 1 || (args.size() == 1 && !ParseCount(args[0], n))) {
+      return command + " takes one optional count";
+    }
+    return "";
+  };
+
+  if (command == "seed") {
+    std::uint64_t seed = 0;
+    if (args.size() != 1) return "seed takes one number";
+    const auto [ptr, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), seed);
+    if (ec != std::errc() || ptr != args[0].data() + args[0].size()) return "bad seed: " + args[0];
+    m_random.Reseed(seed);
+    return "";
+  }
+  if (command == "draws") {
+    std::vector<double> draws;
+    for (const auto& token : args) {
+      double r;
+      const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), r);
+      if (ec != std::errc() || ptr != token.data() + token.size() || !(r >= 0 && r < 1)) {
+        return "a draw must be a number in [0, 1): " + token;
+      }
+      draws.push_back(r);
+    }
+    for (double r : draws) m_random.Queue(r);
+    return "";
+  }
+  if (command == "new") {
+    if (!args.empty()) return "new takes no arguments";
+    m_game.ResetGame();
+    m_profile.GamesStarted += 1;
+    return "";
+  }
+  if (command == "board") {
+    if (args.size() != 100) return "board needs 100 cells, got " + std::to_string(args.size());
+    Board<Tile> grid{};
+    Board<Marker> marks{};
+    for (int i = 0; i < 100; ++i) {
+      const std::string& token = args[i];
+      const bool marked = token.size() == 3 || (token.size() == 2 && token[0] == 'x');
+      const auto tile = ParseCellCode(marked ? token.substr(0, token.size() - 1) : token);
+      const auto mark = ParseMarker(marked ? token.substr(token.size() - 1) : "");
+      if (!tile || !mark || (tile->Empty() && *mark != Marker::None)) {
+        return "bad cell: " + token;
+      }
+      grid[i % 10][i / 10] = *tile;
+      marks[i % 10][i / 10] = *mark;
+    }
+    s.Grid = grid;
+    s.GridSpcl = marks;
+    s.GridDrop = {};
+    return "";
+  }
+  if (command == "set" || command == "profile") {
+    std::string name, value;
+    SplitCommand(rest.empty() ? " " : rest, name, value);
+    if (rest.find_first_not_of(" \t") == std::string::npos) return command + " needs a name";
+    return command == "set" ? SetStateField(m_game, name, value)
+                            : SetProfileField(m_profile, name, value);
+  }
+  if (command == "tick" || command == "clock") {
+    std::int64_t n;
+    if (auto error = count(n); !error.empty()) return error;
+    for (std::int64_t i = 0; i < n; ++i) {
+      // A stopped timer does not fire.
+      if (command == "tick" && s.Timer1Enabled) m_game.Timer1Tick();
+      if (command == "clock" && s.Timer2Enabled) m_game.Timer2Tick();
+    }
+    return "";
+  }
+  if (command == "timer") {
+    if (args.size() != 1) return "timer takes a timer's name";
+    if (args[0] == "Timer3") {
+      m_game.Timer3Tick();
+    } else if (args[0] == "EchoTimer") {
+      if (s.EchoTimerEnabled) m_game.EchoTimerTick();
+    } else {
+      return "unknown timer: " + args[0];
+    }
+    return "";
+  }
+  if (command == "press") {
+    if (args.empty() || (args[0] != "L" && args[0] != "R") || !ParseCells(args, 1, 2, cells)) {
+      return "press takes L or R, a column and a row";
+    }
+    m_game.MouseDown(args[0] == "L" ? 1 : 2, centre(cells[0]), centre(cells[1]));
+    return "";
+  }
+  if (command == "move" || command == "release") {
+    if (!ParseCells(args, 0, 2, cells)) return command + " takes a column and a row";
+    if (command == "move") {
+      m_game.MouseMove(centre(cells[0]), centre(cells[1]));
+    } else {
+      Release(cells[0], cells[1]);
+    }
+    return "";
+  }
+  if (command == "drag") {
+    if (!ParseCells(args, 0, 4, cells)) return "drag takes two cells";
+    m_game.MouseDown(1, centre(cells[0]), centre(cells[1]));
+    m_game.MouseMove(centre(cells[2]), centre(cells[3]));
+    Release(cells[2], cells[3]);
+    return "";
+  }
+  if (command == "settle") {
+    if (!args.empty()) return "settle takes no arguments";
+    std::int64_t ticks = 0;
+    std::string error = Settle(ticks);
+    if (error.empty()) m_out << ticks << '\n';
+    return error;
+  }
+  if (command == "autoplay") {
+    std::int64_t limit = 0;
+    if (args.empty()) {
+      limit = INT64_MAX;
+    } else if (args.size() != 1 || !ParseCount(args[0], limit)) {
+      return "autoplay takes one optional count of hands";
+    }
+    if (!s.Timer1Enabled) return "the game timer is not running";
+    Autoplay result;
+    std::string error = RunAutoplay(limit, result);
+    if (!error.empty()) return error;
+    m_out << "{\"hands\":" << s.HandsMade << ",\"score\":" << s.Score << ",\"level\":" << s.Lv
+          << ",\"gameover\":" << s.GameOver << ",\"ticks\":" << result.ticks << "}\n";
+    return "";
+  }
+  if (command == "state" || command == "profile?" || command == "log" || command == "gridhs" ||
+      command == "hiscores") {
+    if (!args.empty()) return command + " takes no arguments";
+    if (command == "state") m_out << StateJson(m_game) << '\n';
+    if (command == "profile?") m_out << ProfileJson(m_profile) << '\n';
+    if (command == "log") m_out << s.BestFile << '\n';
+    if (command == "gridhs") m_out << m_game.GetGridHS() << '\n';
+    if (command == "hiscores") {
+      std::string out = "[";
+      for (int i = 0; i < kHiScoreRows && NumVal(m_hiScores.HSScores[i]) != 0; ++i) {
+        if (i > 0) out += ",";
+        out += "{\"rank\":" + std::to_string(i + 1) +
+               ",\"name\":" + JsonString(m_hiScores.HSNames[i]) +
+               ",\"score\":" + JsonNumber(NumVal(m_hiScores.HSScores[i])) +
+               ",\"hands\":" + JsonNumber(NumVal(m_hiScores.HSHands[i])) +
+               ",\"level\":" + JsonNumber(NumVal(m_hiScores.HSLevels[i])) +
+               ",\"id\":" + JsonNumber(NumVal(m_hiScores.HSIds[i])) + "}";
+      }
+      m_out << out << "]\n";
+    }
+    return "";
+  }
+  if (command == "price" || command == "hand") {
+    if (!ParseCells(args, 0, 4, cells)) return command + " takes two cells";
+    if (cells[0] > cells[2] || cells[1] > cells[3] ||
+        (cells[0] != cells[2] && cells[1] != cells[3])) {
+      return "a line runs right or down from its first cell, in one row or one column";
+    }
+    if (command == "price") {
+      m_out << JsonNumber(m_game.ChkGrid(cells[0], cells[1], cells[2], cells[3], true)) << '\n';
+    } else {
+      m_out << m_game.GetHand(cells[0], cells[1], cells[2], cells[3]) << '\n';
+    }
+    return "";
+  }
+  return "unknown command: " + command;
+}
+
+}  // namespace korvu::sim

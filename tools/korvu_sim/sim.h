@@ -1,0 +1,44 @@
+// korvu-sim: plays the engine from text commands, one a line, and answers on an output stream.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+
+namespace korvu::sim {
+
+class Sim {
+ public:
+  explicit Sim(std::ostream& out);
+
+  // Runs every line; returns false when any command failed.
+  bool Run(std::istream& in);
+  // Runs one line; returns false (after printing its error line) when it failed.
+  bool Execute(const std::string& line);
+
+  Game& game() { return m_game; }
+  Profile& profile() { return m_profile; }
+  HiScoreList& hiScores() { return m_hiScores; }
+
+ private:
+  struct Autoplay {
+    std::int64_t hands = 0;
+    std::int64_t ticks = 0;
+  };
+
+  std::string Dispatch(const std::string& command, const std::string& rest);
+  std::string Settle(std::int64_t& ticks);
+  std::string RunAutoplay(std::int64_t limit, Autoplay& result);
+  void Release(int column, int row);
+
+  std::ostream& m_out;
+  Profile m_profile;
+  HiScoreList m_hiScores;
+  Random m_random{1};
+  Random m_cosmetic{2};
+  Game m_game;
+};
+
+}  // namespace korvu::sim
