@@ -1,0 +1,80 @@
+#include "support/fixtures.h"
+
+#include <sstream>
+
+namespace korvu::test {
+
+void SetBoard(GameState& state, const std::vector<std::string>& rows) {
+  ASSERT_EQ(rows.size(), 10u);
+  for (int r = 0; r < kRows; ++r) {
+    std::istringstream in(rows[r]);
+    std::string token;
+    for (int c = 0; c < kCols; ++c) {
+      ASSERT_TRUE(in >> token) << "row " << r << " is short";
+      const bool marked = token.size() == 3;
+      const auto tile = ParseCellCode(marked ? token.substr(0, 2) : token);
+      const auto mark = ParseMarker(marked ? token.substr(2) : "");
+      ASSERT_TRUE(tile && mark) << "bad cell " << token;
+      state.Grid[c][r] = *tile;
+      state.GridSpcl[c][r] = *mark;
+      state.GridDrop[c][r] = 0;
+    }
+    ASSERT_FALSE(in >> token) << "row " << r << " is long";
+  }
+}
+
+std::vector<std::string> DeadBoard() {
+  // Colours and numbers step by 2 or 3 (mod 5) between neighbours in both directions, so no two
+  // neighbours are equal and no step is ever +1 or -1.
+  std::vector<std::string> rows;
+  for (int r = 0; r < kRows; ++r) {
+    std::string row;
+    for (int c = 0; c < kCols; ++c) {
+      const int colour = (2 * c + 3 * r) % 5;
+      const int number = (3 * c + 2 * r) % 5 + 1;
+      row += (c ? " " : "") + std::to_string(colour) + std::to_string(number);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> BoardRows(const GameState& state) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < kRows; ++r) {
+    std::string row;
+    for (int c = 0; c < kCols; ++c) {
+      row += (c ? " " : "") + state.Grid[c][r].Code() + MarkerText(state.GridSpcl[c][r]);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void GameTest::StartOn(const std::vector<std::string>& rows) {
+  game.ResetGame();
+  SetBoard(s, rows);
+  game.Timer1Tick();  // comes to rest: best hand found, input accepted
+  s.BestFile.clear();
+}
+
+void GameTest::Drag(int c1, int r1, int c2, int r2) {
+  game.MouseDown(1, c1 * 500 + 250, r1 * 500 + 250);
+  game.MouseMove(c2 * 500 + 250, r2 * 500 + 250);
+  game.MouseUp(1, c2 * 500 + 250, r2 * 500 + 250);
+}
+
+int GameTest::Settle(int limit) {
+  int ticks = 0;
+  while (s.AbleAction != 1 && s.ShowMsg != kMsgGameOver) {
+    if (ticks >= limit) {
+      ADD_FAILURE() << "board did not settle";
+      break;
+    }
+    game.Timer1Tick();
+    ++ticks;
+  }
+  return ticks;
+}
+
+}  // namespace korvu::test

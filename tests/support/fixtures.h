@@ -1,0 +1,44 @@
+// Shared test scaffolding: a game with fresh process-wide records, and boards written as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace korvu::test {
+
+// Ten rows, top first, each ten tokens as korvu-sim's board command takes them ("31", "24M",
+// "05B", "x"). Fails the test on a malformed board.
+void SetBoard(GameState& state, const std::vector<std::string>& rows);
+// A full resting board without any valid hand: no two equal neighbours and no three-tile
+// pattern anywhere. Tests write their hands over it.
+std::vector<std::string> DeadBoard();
+// The board's rows in the same text form.
+std::vector<std::string> BoardRows(const GameState& state);
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() : game(profile, hiScores, random, cosmetic) {
+    profile.ProfileName = "Tester.dat";
+    hiScores.InitRankWords();
+  }
+
+  // A running game with the given resting board, accepting input, with an empty log.
+  void StartOn(const std::vector<std::string>& rows);
+  // Left press, move and release at cell centres (board at its normal size).
+  void Drag(int c1, int r1, int c2, int r2);
+  // Ticks until the board accepts input or the game-over box is up; fails past a limit.
+  int Settle(int limit = 10000);
+
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{7};
+  Random cosmetic{8};
+  Game game;
+  GameState& s = game.State;
+};
+
+}  // namespace korvu::test
