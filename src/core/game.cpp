@@ -50,7 +50,8 @@ void Game::MakeNewGrid() {
   }
 }
 
-void Game::ResetGame() {
+// The values a new game and a resumed game both start from: an empty board and a first target.
+void Game::StartValues() {
   GameState& s = State;
   NullGrid();
   s.Lv = 1;
@@ -78,17 +79,21 @@ void Game::ResetGame() {
   s.EchoPrevLen = 0;
   s.EchoPrevScore = 0;
   // Each game's milestones are judged on its own hands: the Great Move and Excellent histories
-  // start empty instead of carrying the previous game's hands over.
+  // start empty instead of carrying another game's hands over.
   s.PrevGridHS = 0;
   s.LastNMove = 0;
   s.Last5Score = {};
   s.Last5HS = {};
+}
+
+void Game::ResetGame() {
+  StartValues();
   UpdGrid(Request::NewGame);
   RefreshScore(Request::NewGame);
   RefreshLv(Request::NewGame);
   RefreshTarget(Request::NewGame);
-  s.Timer1Enabled = true;
-  s.Timer2Enabled = true;
+  State.Timer1Enabled = true;
+  State.Timer2Enabled = true;
   Timer1Tick();
 }
 

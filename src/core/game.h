@@ -152,6 +152,15 @@ class Game {
   void PaintMiniTile(double x, double y, const std::string& tile);
   void PaintGOBox(int xcv);
 
+  // Saved game and leaving a game.
+  void SaveGame(const std::string& date);
+  void LoadGame();
+  // The side panel's Main Menu button, also run by a request to close the game window.
+  void MainMenuButton();
+  void SaveAndQuit(const std::string& date);
+  void QuitDontSave();
+  void CancelLeave();
+
   Profile& profile() { return m_profile; }
   HiScoreList& hiScores() { return m_hiScores; }
 
@@ -166,6 +175,8 @@ class Game {
   void FlashEcho(Rgb colour);
   void AppendLog(std::string_view record) { State.BestFile += record; }
   void SetTargetLabel(int target);
+  void StartValues();
+  void LeaveScreen();
   int TargetRowIndex(int target) const;
   int CellAt(double twips) const;
   std::string CellRefAt(double x, double y) const;

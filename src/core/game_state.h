@@ -97,8 +97,9 @@ struct GameState {
   double DragX = 0;
   double DragY = 0;
 
-  // Leave-game panel (SAQframe) visibility.
+  // Leave-game panel (SAQframe) and game screen visibility.
   bool SAQVisible = false;
+  bool ScreenVisible = false;
 
   // Timers' running flags.
   bool Timer1Enabled = false;

@@ -238,6 +238,7 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         Number("DragX", &S::DragX),
         Number("DragY", &S::DragY),
         Number("SAQframe", &S::SAQVisible),
+        Number("ScreenVisible", &S::ScreenVisible),
         Number("Timer1", &S::Timer1Enabled),
         Number("Timer2", &S::Timer2Enabled),
         Number("EchoTimer", &S::EchoTimerEnabled),
@@ -296,8 +297,25 @@ const std::vector<FieldDef<GameState>>& StateFields() {
   return fields;
 }
 
+// A saved-game variable, reached through the profile.
+FieldDef<Profile> Saved(const FieldDef<SavedGame>& inner) {
+  return {inner.name, [inner](const Profile& p) { return inner.json(p.Saved); },
+          [inner](Profile& p, const std::string& value) { return inner.set(p.Saved, value); }};
+}
+
+std::string SavedGrid(const Board<std::string>& grid) {
+  std::string out = "[";
+  for (int r = 0; r < kRows; ++r) {
+    std::string row;
+    for (int c = 0; c < kCols; ++c) row += (c > 0 ? " " : "") + grid[c][r];
+    out += (r > 0 ? "," : "") + JsonString(row);
+  }
+  return out + "]";
+}
+
 const std::vector<FieldDef<Profile>>& ProfileFields() {
   using P = Profile;
+  using G = SavedGame;
   static const std::vector<FieldDef<P>> fields = {
       Text("ProfileName", &P::ProfileName),
       Number("ProfileId", &P::ProfileId),
@@ -334,6 +352,26 @@ const std::vector<FieldDef<Profile>>& ProfileFields() {
       NumberArray("LvRecords", &P::LvRecords, false),
       NumberArray("LvTotals", &P::LvTotals, false),
       NumberArray("LvCounts", &P::LvCounts, false),
+      Saved(Number("SGExists", &G::SGExists)),
+      Saved(Text("SGDate", &G::SGDate)),
+      {"SGGrid", [](const P& p) { return SavedGrid(p.Saved.SGGrid); }, nullptr},
+      {"SGGridSpcl", [](const P& p) { return SavedGrid(p.Saved.SGGridSpcl); }, nullptr},
+      Saved(Number("SGScore", &G::SGScore)),
+      Saved(Number("SGLv", &G::SGLv)),
+      Saved(Number("SGExp", &G::SGExp)),
+      Saved(Number("SGNLv", &G::SGNLv)),
+      Saved(Number("SGTargetProg", &G::SGTargetProg)),
+      Saved(Text("SGTString", &G::SGTString)),
+      Saved(Number("SGEchoMultiplier", &G::SGEchoMultiplier)),
+      Saved(Number("SGEchoProg", &G::SGEchoProg)),
+      Saved(Number("SGHandsMade", &G::SGHandsMade)),
+      Saved(Text("SGLvBestHand", &G::SGLvBestHand)),
+      Saved(Number("SGLvBestScore", &G::SGLvBestScore)),
+      Saved(Number("SGLvScore", &G::SGLvScore)),
+      Saved(Number("SGEchoPrevScore", &G::SGEchoPrevScore)),
+      Saved(Number("SGGameTime", &G::SGGameTime)),
+      Saved(Number("SGHasExcellent", &G::SGHasExcellent)),
+      Saved(Text("SGBestFile", &G::SGBestFile)),
   };
   return fields;
 }
@@ -423,7 +461,9 @@ std::string SetProfileField(Profile& profile, const std::string& name, const std
     return "unknown profile variable: " + name;
   }
   for (const auto& field : ProfileFields()) {
-    if (field.name == name) return field.set(profile, value);
+    if (field.name != name) continue;
+    if (!field.set) return "variable cannot be set: " + name;
+    return field.set(profile, value);
   }
   return "unknown profile variable: " + name;
 }

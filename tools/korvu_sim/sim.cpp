@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "korvu_sim/fields.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
 #include "profile/num_val.h"
 
 namespace korvu::sim {
@@ -185,12 +187,16 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     for (double r : draws) m_random.Queue(r);
     return "";
   }
-  if (command == "new") {
-    if (!args.empty()) return "new takes no arguments";
+  if (command == "new" || command == "newgame") {
+    if (!args.empty()) return command + " takes no arguments";
     m_game.ResetGame();
     m_profile.GamesStarted += 1;
+    s.ScreenVisible = true;
     return "";
   }
+  bool handled = false;
+  std::string fileError = FileCommand(command, rest, handled);
+  if (handled) return fileError;
   if (command == "board") {
     if (args.size() != 100) return "board needs 100 cells, got " + std::to_string(args.size());
     Board<Tile> grid{};
@@ -320,6 +326,121 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     return "";
   }
   return "unknown command: " + command;
+}
+
+std::string Sim::Select(const std::string& name) {
+  for (std::size_t i = 0; i < m_select->File1.size(); ++i) {
+    if (RemoveExt(m_select->File1[i]) == name) {
+      m_select->CSel = static_cast<int>(i);
+      return "";
+    }
+  }
+  return "no profile named " + name;
+}
+
+std::string Sim::FileCommand(const std::string& command, const std::string& rest, bool& handled) {
+  GameState& s = m_game.State;
+  handled = true;
+  if (command == "datadir") {
+    const std::string path = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    if (path.empty()) return "datadir takes a folder";
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (!std::filesystem::is_directory(path, ec)) return "not a folder: " + path;
+    m_storage = std::make_unique<Storage>(path, m_profile, m_hiScores, m_reports, m_store, m_noise);
+    m_select = std::make_unique<ProfileSelect>(*m_storage, m_profile, m_hiScores);
+    m_select->Open();
+    m_game.OnBestGame = [this] { m_storage->AddCloseBF(m_game.State); };
+    return "";
+  }
+  if (command == "reports") {
+    std::string out = "[";
+    for (const FatalReport& report : m_reports.shown) {
+      out += (out.size() > 1 ? "," : "") + std::string("{\"label\":") + JsonString(report.label) +
+             ",\"title\":" + JsonString(report.Title()) + ",\"text\":" + JsonString(report.Text()) +
+             "}";
+    }
+    m_out << out << "]\n";
+    return "";
+  }
+  if (command == "continue") {
+    if (!m_profile.Saved.SGExists) return "there is no saved game to continue";
+    m_game.LoadGame();
+    m_profile.GamesStarted += 1;
+    s.ScreenVisible = true;
+    return "";
+  }
+  if (command == "menu") {
+    if (!s.ScreenVisible) return "the game screen is not shown";
+    m_game.MainMenuButton();
+    return "";
+  }
+  if (command == "savequit" || command == "quitnosave" || command == "cancel") {
+    if (!s.SAQVisible) return "the leave-game panel is not open";
+    if (command == "savequit") {
+      m_game.SaveAndQuit(StrDate(m_storage ? m_storage->Now() : LocalNow()));
+    } else if (command == "quitnosave") {
+      m_game.QuitDontSave();
+    } else {
+      m_game.CancelLeave();
+    }
+    return "";
+  }
+  const bool files = command == "create" || command == "load" || command == "delete" ||
+                     command == "profiles" || command == "saveprofile" || command == "file";
+  if (!files) {
+    handled = false;
+    return "";
+  }
+  if (!m_storage) return "set the data folder first (datadir PATH)";
+  const std::string name = rest;
+  if (command == "create") {
+    std::string box = name;
+    const CreateResult result = CreateProfile(box, *m_select, *m_storage, m_profile, ClockIdSource());
+    if (result.message) {
+      m_out << result.message->text << '\n';
+    } else if (result.created) {
+      m_out << "ok\n";
+    }
+    return "";
+  }
+  if (command == "load" || command == "delete") {
+    m_select->UpdFile1();
+    if (auto error = Select(name); !error.empty()) return error;
+    if (command == "delete") {
+      m_select->DeleteProfile([](const std::string&, const std::string&) { return true; });
+      return "";
+    }
+    const auto handoff = m_select->LoadProfile();
+    m_out << "{\"Label1\":" << JsonString(handoff->Label1) << ",\"F1Prog\":" << handoff->F1Prog
+          << ",\"LightName\":" << handoff->LightName << ",\"dF1Prog\":" << handoff->dF1Prog
+          << ",\"SwitchPane\":" << handoff->SwitchPane << "}\n";
+    return "";
+  }
+  if (command == "profiles") {
+    m_select->UpdFile1();
+    std::string out = "[";
+    for (const auto& file : m_select->File1) out += (out.size() > 1 ? "," : "") + JsonString(RemoveExt(file));
+    m_out << out << "]\n";
+    return "";
+  }
+  if (command == "saveprofile") {
+    m_storage->SaveProfile();
+    return "";
+  }
+  // file NAME: a file of the data folder, unscrambled. Only names inside the folder.
+  const std::filesystem::path relative(name);
+  if (name.empty() || relative.is_absolute()) return "file takes a name inside the data folder";
+  for (const auto& part : relative) {
+    if (part == "..") return "file takes a name inside the data folder";
+  }
+  try {
+    m_store.LoadRTB(m_storage->Folder() / relative);
+  } catch (const FileError& e) {
+    return std::string("cannot read ") + name + ": " + e.what();
+  }
+  m_out << Cp1252ToUtf8(m_store.RTB) << '\n';
+  return "";
 }
 
 }  // namespace korvu::sim

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/game.h"
+#include "profile/profile_select.h"
+#include "profile/storage.h"
 
 namespace korvu::sim {
 
@@ -29,6 +31,9 @@ class Sim {
   };
 
   std::string Dispatch(const std::string& command, const std::string& rest);
+  std::string FileCommand(const std::string& command, const std::string& rest, bool& handled);
+  // Selects the listed profile shown under this name.
+  std::string Select(const std::string& name);
   std::string Settle(std::int64_t& ticks);
   std::string RunAutoplay(std::int64_t limit, Autoplay& result);
   void Release(int column, int row);
@@ -39,6 +44,11 @@ class Sim {
   Random m_random{1};
   Random m_cosmetic{2};
   Game m_game;
+  CollectedReports m_reports;
+  TextStore m_store;
+  Random m_noise{3};
+  std::unique_ptr<Storage> m_storage;
+  std::unique_ptr<ProfileSelect> m_select;
 };
 
 }  // namespace korvu::sim

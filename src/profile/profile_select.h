@@ -1,0 +1,78 @@
+// What the profile selection and new-profile windows do, apart from drawing: the list of profile
+// files with its selection and scrolling, Load, Delete and Create!.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile/storage.h"
+
+namespace korvu {
+
+// The menu's state on return from a loaded profile.
+struct MenuHandoff {
+  std::string Label1;  // the profile's name
+  int F1Prog = 7;
+  int LightName = 1;
+  int dF1Prog = 1;
+  int SwitchPane = 0;  // 0 the totals pane, 4 the About pane
+};
+
+// A Yes/No question: title and text; true for Yes.
+using AskYesNo = std::function<bool(const std::string& title, const std::string& text)>;
+
+enum class ListKey { Delete, Up, Down, Other };
+
+class ProfileSelect {
+ public:
+  ProfileSelect(Storage& storage, Profile& profile, HiScoreList& hiScores);
+
+  std::vector<std::string> File1;  // profile file names, sorted
+  std::optional<int> CSel;
+  int ITDF = 0;
+  bool ScrollBarVisible = false;
+  int ScrollBarMax = 0;
+
+  // Opening the window: makes the Profiles and BestFiles folders when missing and lists the
+  // profiles.
+  void Open();
+  void UpdFile1();
+  void ScrollTo(int value);
+
+  // Mouse on the list area: y in twips; button 2 clears the selection.
+  void MouseDown(int button, double y);
+  void KeyDown(ListKey key, const AskYesNo& ask);
+
+  // Load Profile: makes the selected profile active; nothing without a selection.
+  std::optional<MenuHandoff> LoadProfile();
+  // Delete Profile: asks first; the file goes, its best file and hi-score rows stay.
+  void DeleteProfile(const AskYesNo& ask);
+
+ private:
+  Storage& m_storage;
+  Profile& m_profile;
+  HiScoreList& m_hiScores;
+};
+
+// A message box of Create!: text and title (empty for the program's default title).
+struct CreateMessage {
+  std::string text;
+  std::string title;
+  bool critical = false;  // a critical-stop icon, else an information icon
+};
+
+struct CreateResult {
+  bool created = false;  // the window hides
+  std::optional<CreateMessage> message;
+};
+
+// Why a name cannot become a profile file, or nothing when it can. The name is already trimmed.
+std::optional<std::string> ProfileNameProblem(const std::string& name);
+
+// Create! of the new-profile window. Trims the name box's text in place.
+CreateResult CreateProfile(std::string& nameBox, ProfileSelect& select, Storage& storage,
+                           Profile& profile, const IdSource& randomId);
+
+}  // namespace korvu
