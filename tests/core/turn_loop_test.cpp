@@ -1,0 +1,318 @@
+// The turn loop: the pop-up queue and its dismissal by a click, the order of the steps within one
+// game tick, and the clock, the leave-game panel's watch and the echo read-out's timer.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "support/fixtures.h"
+#include "support/recording_canvas.h"
+
+namespace korvu::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+std::vector<std::string> Put(std::vector<std::string> rows, int c, int r, const std::string& token) {
+  std::istringstream in(rows[r]);
+  std::vector<std::string> cells;
+  for (std::string cell; in >> cell;) cells.push_back(cell);
+  cells[c] = token;
+  std::string row;
+  for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? " " : "") + cells[i];
+  rows[r] = row;
+  return rows;
+}
+
+// A dead board with one hand of three "22" tiles from (c, r) down or right; its best hand is
+// that one (350).
+std::vector<std::string> WithHand(int c, int r, bool vertical) {
+  auto rows = DeadBoard();
+  for (int k = 0; k < 3; ++k) rows = Put(rows, vertical ? c : c + k, vertical ? r + k : r, "22");
+  return rows;
+}
+
+// Position of the first call starting with a prefix, or -1.
+int Find(const DrawLog& log, const std::string& prefix) {
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int Count(const DrawLog& log, const std::string& prefix) {
+  return static_cast<int>(CallsStartingWith(log, prefix).size());
+}
+
+std::vector<int> Queue(const GameState& s) { return {s.MsgQ.begin(), s.MsgQ.end()}; }
+
+void Click(Game& game) { game.MouseUp(1, 2250, 2250); }
+
+TEST_F(GameTest, ShowMessageQueuesBehindTheBoxOnScreenAndGameOverReplacesAll) {
+  game.ShowMessage(kMsgKorVu);
+  game.ShowMessage(kMsgExcellent);
+  game.ShowMessage(kMsgGreatMove);
+  EXPECT_EQ(s.ShowMsg, kMsgKorVu);
+  EXPECT_EQ(Queue(s), (std::vector<int>{kMsgExcellent, kMsgGreatMove}));
+
+  game.ShowMsgOnly(kMsgGameOver);
+  EXPECT_EQ(s.ShowMsg, kMsgGameOver);
+  EXPECT_THAT(Queue(s), IsEmpty());
+}
+
+TEST_F(GameTest, ClicksAtRestDismissQueuedBoxesOneAtATime) {
+  StartOn(WithHand(0, 0, false));
+  game.ShowMessage(kMsgKorVu);
+  game.ShowMessage(kMsgExcellent);
+  game.ShowMessage(kMsgGreatMove);
+  const std::vector<int> shown = {kMsgExcellent, kMsgGreatMove, 0};
+  for (const int next : shown) {
+    Click(game);
+    EXPECT_EQ(s.ShowMsg, next);
+    EXPECT_EQ(s.CheckMe, 0) << "a click on a box is no release";
+  }
+  EXPECT_THAT(Queue(s), IsEmpty());
+  Click(game);
+  EXPECT_EQ(s.CheckMe, 1);
+}
+
+TEST_F(GameTest, DismissalEffectsByCode) {
+  const auto rows = WithHand(0, 0, false);
+  for (const int code : {kMsgLevelUp, kMsgNoMoves, kMsgGreatMove, kMsgGameOver}) {
+    SCOPED_TRACE("box " + std::to_string(code));
+    StartOn(rows);
+    s.ShowMsg = code;
+    s.MsgQ = {kMsgPerfectStart};
+    s.LvScore = 500;
+    s.LvBestHand = "222222";
+    s.LvBestScore = 350;
+    Click(game);
+
+    if (code == kMsgGameOver) {
+      EXPECT_EQ(s.ShowMsg, kMsgGameOver) << "the game-over box cannot be dismissed";
+      EXPECT_EQ(Queue(s), std::vector<int>{kMsgPerfectStart});
+    } else {
+      EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
+      EXPECT_THAT(Queue(s), IsEmpty());
+    }
+    const bool levelUp = code == kMsgLevelUp;
+    EXPECT_EQ(s.LvScore, levelUp ? 0 : 500);
+    EXPECT_EQ(s.LvBestHand, levelUp ? "" : "222222");
+    EXPECT_EQ(s.LvBestScore, levelUp ? 0 : 350);
+
+    if (code == kMsgNoMoves) {
+      // A new board: empty bottom row, full rows above, and busy until it has fallen.
+      EXPECT_EQ(s.AbleAction, 0);
+      for (int c = 0; c < kCols; ++c) {
+        EXPECT_EQ(s.Grid[c][9], kEmpty);
+        for (int r = 0; r < 9; ++r) EXPECT_FALSE(s.Grid[c][r].Empty());
+      }
+      EXPECT_NE(BoardRows(s), rows);
+    } else {
+      EXPECT_EQ(s.AbleAction, 1);
+      EXPECT_EQ(BoardRows(s), rows);
+    }
+  }
+}
+
+// A hand that is the best on the board starts the game: its Perfect Start box shows at once, the
+// level-up it earns is raised in the next tick behind it, and neither can be clicked away before
+// the board has come to rest.
+TEST_F(GameTest, BoxesRaisedWhileBusyWaitForRestToBeDismissed) {
+  // A pair at the bottom right keeps a move on the board after the hand.
+  StartOn(Put(Put(WithHand(4, 3, true), 8, 9, "33"), 9, 9, "33"));
+  s.Exp = 22;
+  Drag(4, 3, 4, 5);
+  game.Timer1Tick();
+  EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
+  EXPECT_EQ(s.AbleAction, 0);
+  EXPECT_EQ(s.BestFile, "H4345|*4|");
+
+  game.Timer1Tick();
+  EXPECT_EQ(s.Lv, 2);
+  EXPECT_EQ(s.BestFile.substr(0, 15), "H4345|*4|LU|-40");
+  EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
+  EXPECT_EQ(Queue(s), std::vector<int>{kMsgLevelUp});
+
+  for (int tick = 0; tick < 3; ++tick) {
+    Click(game);
+    EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
+    EXPECT_EQ(s.CheckMe, 0);
+    game.Timer1Tick();
+  }
+  Settle();
+  ASSERT_EQ(Queue(s), std::vector<int>{kMsgLevelUp});
+  Click(game);
+  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
+  EXPECT_EQ(s.LvScore, 350);
+  Click(game);
+  EXPECT_EQ(s.ShowMsg, 0);
+  EXPECT_EQ(s.LvScore, 0);
+  EXPECT_EQ(s.LvBestHand, "");
+}
+
+// One tick draws in this order: clear, board background and tiles, the selection outline over
+// them, the flying tiles, the floating score, the level read-out (already showing a level gained
+// in this tick), the boxes (one raised by this tick's level-up included) and the stretch.
+TEST_F(GameTest, OneTickDrawsItsStepsInOrder) {
+  const auto rows = WithHand(0, 0, false);
+  StartOn(rows);
+  RecordingCanvases rec(game);
+  s.CSelStart = "33";
+  s.CSelEnd = "35";
+  s.TScore = 150;
+  s.TXVal = 4;
+  s.TYVal = 4;
+  s.BitTiles = "222222";
+  s.BitX = 2;
+  s.BitY = 7;
+  s.BitLenX = 3;
+  s.BitLenY = 1;
+  s.BitVX = 0.05;
+  s.BitVY = -0.1;
+  s.Exp = static_cast<double>(s.NLv);
+  game.Timer1Tick();
+  const DrawLog& log = *rec.log;
+
+  const std::string topLeft = "PBox Picture ColourBox(" + rows[0].substr(0, 1) + ") at 0,0 ";
+  const int steps[] = {
+      Find(log, "PBox Cls"),
+      Find(log, "PBox Picture MyBKrnd(0) at 930,780"),
+      Find(log, topLeft),  // the last tile of the board
+      Find(log, "PBox Box 1500,1500-2000,3000 "),
+      Find(log, "PBox Box 1000,3500-2500,4000 rgb(255,255,255)"),
+      Find(log, "PBox Picture TBox(0)"),
+      Find(log, "LvBox Cls"),
+      Find(log, "LvBox Print 2 "),
+      Find(log, "PBox Picture LvUpMask(0)"),
+      Find(log, "PBox2 Cls"),
+  };
+  EXPECT_EQ(steps[0], 0);
+  for (std::size_t i = 1; i < std::size(steps); ++i) {
+    EXPECT_GT(steps[i], steps[i - 1]) << "step " << i;
+  }
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().rfind("PBox2 Blit PBox ", 0), 0u) << log.back();
+}
+
+TEST_F(GameTest, BoxesAreDrawnInCodeOrder) {
+  StartOn(WithHand(0, 0, false));
+  RecordingCanvases rec(game);
+  game.ShowMessage(kMsgExcellent);
+  game.ShowMessage(kMsgPerfectStart);
+  for (int tick = 0; tick < 5; ++tick) game.Timer1Tick();
+  Click(game);
+  ASSERT_EQ(s.ShowMsg, kMsgPerfectStart);
+  rec.log->clear();
+  game.Timer1Tick();  // box 6 fades out while box 2 fades in
+  const int perfect = Find(*rec.log, "LVPic Print Perfect Start!");
+  const int excellent = Find(*rec.log, "LVPic Print Excellent");
+  ASSERT_GE(perfect, 0);
+  ASSERT_GE(excellent, 0);
+  EXPECT_LT(perfect, excellent);
+}
+
+// The board update draws before the commit, and the commit before the read-outs and boxes: the
+// committing tick still shows the hand's tiles in their cells, with its points and its box.
+TEST_F(GameTest, CommittingTickShowsTheHandItsPointsAndItsBox) {
+  StartOn(WithHand(4, 3, true));
+  RecordingCanvases rec(game);
+  Drag(4, 3, 4, 5);
+  game.Timer1Tick();
+  ASSERT_EQ(s.HandsMade, 1);
+  const std::string bottomOfHand = "PBox Picture ColourBox(2) at 2000,2500 size 510x510";
+  EXPECT_EQ(Count(*rec.log, bottomOfHand), 2) << "on the board and as the first flying frame";
+  EXPECT_GE(Find(*rec.log, "PBox Picture TBox(0)"), 0);
+  EXPECT_GE(Find(*rec.log, "PBox Picture PerfBox(0)"), 0);
+
+  rec.log->clear();
+  game.Timer1Tick();
+  EXPECT_EQ(Count(*rec.log, bottomOfHand), 0);
+}
+
+TEST_F(GameTest, NewGameStartsTheTickAndTheClockWhichCountsPlayTime) {
+  s.GameTime = 50;
+  profile.TotalTime = 100;
+  game.ResetGame();
+  EXPECT_TRUE(s.Timer1Enabled);
+  EXPECT_TRUE(s.Timer2Enabled);
+  EXPECT_EQ(s.GameTime, 0);
+  s.ShowMsg = kMsgLevelUp;  // boxes and the leave-game panel do not stop the clock
+  s.SAQVisible = true;
+  for (int second = 0; second < 3; ++second) {
+    game.Timer1Tick();
+    game.Timer2Tick();
+  }
+  EXPECT_EQ(s.GameTime, 3);
+  EXPECT_EQ(profile.TotalTime, 103);
+  EXPECT_TRUE(s.Timer2Enabled);
+}
+
+TEST_F(GameTest, WatchClosesLeaveGamePanelOnlyWhenABoxIsUpOrTheGameIsOver) {
+  struct Case {
+    bool visible;
+    int gameOver;
+    int showMsg;
+    bool visibleAfter;
+  };
+  const Case cases[] = {
+      {true, 0, 0, true},  {true, 1, 0, false},  {true, 0, kMsgNoMoves, false},
+      {true, 1, 7, false}, {false, 1, 7, false}, {false, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    s.SAQVisible = c.visible;
+    s.GameOver = c.gameOver;
+    s.ShowMsg = c.showMsg;
+    game.Timer3Tick();
+    EXPECT_EQ(s.SAQVisible, c.visibleAfter)
+        << c.visible << " game over " << c.gameOver << " box " << c.showMsg;
+  }
+}
+
+// While the panel is open a resting board stays busy, its best hand found again every tick;
+// once the watch closes the panel the next tick accepts input.
+TEST_F(GameTest, OpenLeaveGamePanelHoldsRestingBoardBusyUntilClosed) {
+  StartOn(WithHand(0, 0, false));
+  s.SAQVisible = true;
+  s.AbleAction = 0;
+  for (int tick = 0; tick < 3; ++tick) {
+    s.GridHS = -1;
+    game.Timer1Tick();
+    EXPECT_EQ(s.AbleAction, 0);
+    EXPECT_EQ(s.GridHS, 350);
+    game.Timer3Tick();
+    EXPECT_TRUE(s.SAQVisible);
+  }
+  game.ShowMessage(kMsgGreatMove);
+  game.Timer3Tick();
+  EXPECT_FALSE(s.SAQVisible);
+  game.Timer1Tick();
+  EXPECT_EQ(s.AbleAction, 1);
+}
+
+TEST_F(GameTest, EchoTimerEndsTheReadOutsColourFlash) {
+  game.AddEcho();
+  EXPECT_EQ(s.EchoLabelColour, (Rgb{0, 255, 0}));
+  EXPECT_TRUE(s.EchoTimerEnabled);
+  EXPECT_EQ(s.EchoTimerStarts, 1u);
+
+  // A break of the chain flashes red and restarts the interval.
+  s.EchoPrevScore = 5;
+  game.AddScore(50, 3);
+  EXPECT_EQ(s.EchoLabelColour, (Rgb{255, 0, 0}));
+  EXPECT_TRUE(s.EchoTimerEnabled);
+  EXPECT_EQ(s.EchoTimerStarts, 2u);
+
+  game.EchoTimerTick();
+  EXPECT_EQ(s.EchoLabelColour, kWhite);
+  EXPECT_FALSE(s.EchoTimerEnabled);
+
+  // A shorter hand without a chain breaks nothing and does not flash.
+  s.EchoPrevScore = 5;
+  game.AddScore(50, 3);
+  EXPECT_EQ(s.EchoLabelColour, kWhite);
+  EXPECT_FALSE(s.EchoTimerEnabled);
+  EXPECT_EQ(s.EchoTimerStarts, 2u);
+}
+
+}  // namespace
+}  // namespace korvu::test
