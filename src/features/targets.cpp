@@ -87,14 +87,19 @@ void Game::PaintTarget() {
 
 void Game::RefreshTarget(Request request) {
   GameState& s = State;
+  if (request != Request::Step) {
+    // A game left in the middle of a change would otherwise keep its strip out of view.
+    s.TargetTileTop.fill(120);
+    s.TLabelLeft = 240;
+    s.TLabelColour = kWhite;
+    s.TargetAnim = 0;
+  }
   if (request == Request::NewGame) {
     s.ShownTarget = 0;
-    s.TargetAnim = 0;
     return;
   }
   if (request == Request::Resume) {
     s.ShownTarget = s.TargetProg;
-    s.TargetAnim = 0;
     PaintTarget();
     SetTargetLabel(s.TargetProg);
     return;

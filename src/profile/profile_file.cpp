@@ -206,25 +206,32 @@ void Storage::SaveProfile(int keepHiScores) {
 void Storage::LoadProfile(const std::string& fileName) {
   try {
     m_store.LoadRTB(ProfilesFolder() / fileName);
-    m_hiScores.CountHS();
-    const std::string& text = m_store.RTB;
-    if (text.size() < 100) return;
-    // Fields a short file does not hold read as empty texts, never as leftovers of an earlier
-    // file.
-    for (auto& field : ProfileFields) field.clear();
-    std::size_t at = text.find('\\');
-    int index = 0;
-    while (at != std::string::npos) {
-      const std::size_t next = text.find('\\', at + 1);
-      if (next == std::string::npos) break;
-      if (index >= kProfileFieldSlots) throw FileError(kErrSubscript, "Subscript out of range");
-      ProfileFields[index++] = text.substr(at + 1, next - at - 1);
-      at = next;
-    }
-    DECompileHS();
   } catch (const FileError& e) {
     Report("LoadProfile", e.number(), e.what());
+    return;
   }
+  m_hiScores.CountHS();
+  LoadProfileText(m_store.RTB);
+}
+
+void Storage::LoadProfileText(const std::string& text) {
+  if (text.size() < 100) return;
+  // Fields a short file does not hold read as empty texts, never as leftovers of an earlier
+  // file.
+  for (auto& field : ProfileFields) field.clear();
+  std::size_t at = text.find('\\');
+  int index = 0;
+  while (at != std::string::npos) {
+    const std::size_t next = text.find('\\', at + 1);
+    if (next == std::string::npos) break;
+    if (index >= kProfileFieldSlots) {
+      Report("LoadProfile", kErrSubscript, "Subscript out of range");
+      return;
+    }
+    ProfileFields[index++] = text.substr(at + 1, next - at - 1);
+    at = next;
+  }
+  DECompileHS();
 }
 
 }  // namespace korvu

@@ -48,6 +48,8 @@ class Storage {
   std::array<std::string, kProfileFieldSlots> ProfileFields;
   void SaveProfile(int keepHiScores = 0);
   void LoadProfile(const std::string& fileName);
+  // The reading of LoadProfile after the file is in: split into fields, then DECompileHS.
+  void LoadProfileText(const std::string& text);
   void CompileHS();
   void DECompileHS();
 
