@@ -22,7 +22,8 @@ struct Engine {
     profile.ProfileName = "Bench.dat";
     hiScores.InitRankWords();
     game.ResetGame();
-    while (game.State.AbleAction != 1) game.Timer1Tick();
+    while (game.State.AbleAction != 1)
+      game.Timer1Tick();
   }
 };
 
@@ -39,7 +40,8 @@ void BM_TickWhileColumnFalls(benchmark::State& state) {
   Engine engine;
   GameState& s = engine.game.State;
   // A vertical hand of five removed from the bottom of column 4: the column above falls.
-  for (int r = 5; r < kRows; ++r) s.Grid[4][r] = kEmpty;
+  for (int r = 5; r < kRows; ++r)
+    s.Grid[4][r] = kEmpty;
   s.AbleAction = 0;
   engine.game.Timer1Tick();
   const GameState falling = s;

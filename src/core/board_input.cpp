@@ -30,7 +30,9 @@ void Game::MouseDown(int button, double x, double y) {
   s.CSelEnd = s.CSelStart;
 }
 
-void Game::MouseMove(double x, double y) { State.CSelEnd = CellRefAt(x, y); }
+void Game::MouseMove(double x, double y) {
+  State.CSelEnd = CellRefAt(x, y);
+}
 
 void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
   GameState& s = State;

@@ -9,7 +9,8 @@ namespace korvu {
 
 namespace {
 
-constexpr Rgb kFlashColours[4] = {{255, 255, 255}, {200, 200, 200}, {155, 155, 155}, {200, 200, 200}};
+constexpr Rgb kFlashColours[4] = {
+    {255, 255, 255}, {200, 200, 200}, {155, 155, 155}, {200, 200, 200}};
 
 bool ReadCellRef(const std::string& ref, int& x, int& y) {
   if (ref.size() != 2 || ref[0] < '0' || ref[0] > '9' || ref[1] < '0' || ref[1] > '9') {

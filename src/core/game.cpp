@@ -22,7 +22,8 @@ void Game::SetCanvases(const GameCanvases& canvases) {
   }
   m_pBox->SetFont({"Rockwell", 20.25, false});
   m_lvBox->SetFont({"Arial Unicode MS", 14.25, false});
-  for (Canvas* tile : m_targetTile) tile->SetFont({"Rockwell", 20.25, false});
+  for (Canvas* tile : m_targetTile)
+    tile->SetFont({"Rockwell", 20.25, false});
 }
 
 void Game::NullGrid() {

@@ -71,9 +71,9 @@ class Game {
   void SetCanvases(const GameCanvases& canvases);
 
   // Timer entries.
-  void Timer1Tick();    // the 50 ms game tick
-  void Timer2Tick();    // the game clock
-  void Timer3Tick();    // the leave-game panel's watch
+  void Timer1Tick();     // the 50 ms game tick
+  void Timer2Tick();     // the game clock
+  void Timer3Tick();     // the leave-game panel's watch
   void EchoTimerTick();  // end of the echo read-out's colour flash
 
   // Mouse events on the visible board; x, y in its twips; button 1 left, 2 right.

@@ -25,7 +25,9 @@ inline constexpr Tile kEmpty{};
 
 enum class Marker : char { None = 0, Multiplier = 'M', NewVolatile = 'b', Volatile = 'B' };
 
-inline bool IsVolatile(Marker m) { return m == Marker::NewVolatile || m == Marker::Volatile; }
+inline bool IsVolatile(Marker m) {
+  return m == Marker::NewVolatile || m == Marker::Volatile;
+}
 std::string MarkerText(Marker m);
 
 // Parses "x" or a two-character code; anything else is rejected.

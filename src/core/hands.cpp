@@ -47,7 +47,9 @@ Line ReadLine(int x1, int y1, int x2, int y2) {
   return {x1, y1, 0, 1, y2 - y1 + 1};
 }
 
-bool OnBoard(int x, int y) { return x >= 0 && x < kCols && y >= 0 && y < kRows; }
+bool OnBoard(int x, int y) {
+  return x >= 0 && x < kCols && y >= 0 && y < kRows;
+}
 
 }  // namespace
 

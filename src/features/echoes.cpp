@@ -8,7 +8,6 @@
 
 namespace korvu {
 
-
 double Round15(double value) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", value);

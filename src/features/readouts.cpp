@@ -13,7 +13,9 @@ std::string Commatise(std::string_view number) {
   return text;
 }
 
-std::string Commatise(std::int64_t number) { return Commatise(std::to_string(number)); }
+std::string Commatise(std::int64_t number) {
+  return Commatise(std::to_string(number));
+}
 
 std::string GetGameTime(std::int64_t seconds) {
   const auto twoDigits = [](std::int64_t v) {
@@ -79,9 +81,8 @@ void Game::PaintTScore() {
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (digits[i] < '0' || digits[i] > '9') continue;
     const int d = digits[i] == '0' ? 10 : digits[i] - '0';
-    m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173,
-                         220.4, 20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4,
-                         RasterOp::Or);
+    m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173, 220.4,
+                         20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4, RasterOp::Or);
   }
 }
 

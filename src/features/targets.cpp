@@ -22,17 +22,20 @@ Rgb FadeColour(int step) {
 const std::array<TargetRow, kTargetRows>& TList() {
   static const std::array<TargetRow, kTargetRows> kTable = [] {
     std::array<TargetRow, kTargetRows> rows{};
-    constexpr TargetRow kFirst[16] = {{100, 2},    {250, 2},    {500, 2},    {1000, 2},
-                                      {2000, 3},   {3000, 3},   {5000, 3},   {7500, 4},
-                                      {10000, 4},  {12500, 4},  {15000, 5},  {20000, 5},
-                                      {30000, 5},  {40000, 5},  {50000, 5},  {50000, 5}};
-    for (int k = 0; k < kTargetRows; ++k) rows[k] = k < 16 ? kFirst[k] : TargetRow{50000, 0};
+    constexpr TargetRow kFirst[16] = {{100, 2},   {250, 2},   {500, 2},   {1000, 2},
+                                      {2000, 3},  {3000, 3},  {5000, 3},  {7500, 4},
+                                      {10000, 4}, {12500, 4}, {15000, 5}, {20000, 5},
+                                      {30000, 5}, {40000, 5}, {50000, 5}, {50000, 5}};
+    for (int k = 0; k < kTargetRows; ++k)
+      rows[k] = k < 16 ? kFirst[k] : TargetRow{50000, 0};
     return rows;
   }();
   return kTable;
 }
 
-int Game::TargetRowIndex(int target) const { return std::clamp(target - 1, 0, kTargetRows - 1); }
+int Game::TargetRowIndex(int target) const {
+  return std::clamp(target - 1, 0, kTargetRows - 1);
+}
 
 void Game::SetTargetLabel(int target) {
   State.TLabel = "for " + Commatise(TList()[TargetRowIndex(target)].bonus) + " pts";
@@ -41,7 +44,8 @@ void Game::SetTargetLabel(int target) {
 void Game::NewTarget(int tp) {
   const int n = TList()[TargetRowIndex(tp)].tiles;
   std::string s;
-  for (int i = 0; i < n; ++i) s += NewTile().Code();
+  for (int i = 0; i < n; ++i)
+    s += NewTile().Code();
   s += kFiller;
   State.TString = s;
   AppendLog("T" + s + "|");
@@ -63,8 +67,8 @@ bool Game::ChkTarget(int x1, int y1, int x2, int y2) {
   const std::string prev = s.TString.substr(0, 2 * static_cast<std::size_t>(n));
   if (prev != hand.fwd && prev != hand.rev) return false;
   s.BitTiles = std::move(hand.fwd);
-  double* counts[] = {&m_profile.TotalTargets2, &m_profile.TotalTargets3,
-                      &m_profile.TotalTargets4, &m_profile.TotalTargets5};
+  double* counts[] = {&m_profile.TotalTargets2, &m_profile.TotalTargets3, &m_profile.TotalTargets4,
+                      &m_profile.TotalTargets5};
   if (n >= 2 && n <= 5) *counts[n - 2] += 1;
   return true;
 }
@@ -113,7 +117,8 @@ void Game::RefreshTarget(Request request) {
   s.TargetAnim += 1;
   const int step = s.TargetAnim;
   if (step <= 10) {
-    for (int i = 0; i < 5; ++i) s.TargetTileTop[i] = i % 2 == 0 ? 120 - 70 * step : 120 + 110 * step;
+    for (int i = 0; i < 5; ++i)
+      s.TargetTileTop[i] = i % 2 == 0 ? 120 - 70 * step : 120 + 110 * step;
     s.TLabelLeft = 240 + 40 * step;
     s.TLabelColour = FadeColour(step);
     return;
@@ -125,7 +130,8 @@ void Game::RefreshTarget(Request request) {
   }
   if (step <= 20) {
     const int t = 10 - (step - 10);
-    for (int i = 0; i < 5; ++i) s.TargetTileTop[i] = i % 2 == 0 ? 120 + 110 * t : 120 - 70 * t;
+    for (int i = 0; i < 5; ++i)
+      s.TargetTileTop[i] = i % 2 == 0 ? 120 + 110 * t : 120 - 70 * t;
     s.TLabelLeft = 240 - 40 * t;
     s.TLabelColour = FadeColour(t);
     return;

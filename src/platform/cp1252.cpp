@@ -13,7 +13,9 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t ByteToCodePoint(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b; }
+char32_t ByteToCodePoint(unsigned char b) {
+  return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b;
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -80,13 +82,18 @@ std::optional<std::string> Convert(std::string_view text, bool lossy) {
 
 }  // namespace
 
-std::optional<std::string> Utf8ToCp1252(std::string_view text) { return Convert(text, false); }
-std::string Utf8ToCp1252Lossy(std::string_view text) { return *Convert(text, true); }
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+  return Convert(text, false);
+}
+std::string Utf8ToCp1252Lossy(std::string_view text) {
+  return *Convert(text, true);
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(c)));
+  for (const char c : bytes)
+    AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -16,13 +16,17 @@ namespace {
 
 FileError FromErrno(int error) {
   switch (error) {
-    case ENOENT: return {kErrPathNotFound, "Path not found"};
+    case ENOENT:
+      return {kErrPathNotFound, "Path not found"};
     case EACCES:
     case EPERM:
-    case EROFS: return {kErrPermission, "Permission denied"};
+    case EROFS:
+      return {kErrPermission, "Permission denied"};
     case ENOSPC:
-    case EDQUOT: return {kErrDiskFull, "Disk full"};
-    default: return {kErrFileAccess, std::string("Path/File access error: ") + std::strerror(error)};
+    case EDQUOT:
+      return {kErrDiskFull, "Disk full"};
+    default:
+      return {kErrFileAccess, std::string("Path/File access error: ") + std::strerror(error)};
   }
 }
 
@@ -43,7 +47,8 @@ void WriteAll(int fd, const std::string& bytes) {
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw FileError(kErrFileNotFound, "File not found");
+  if (!std::filesystem::is_regular_file(path, ec))
+    throw FileError(kErrFileNotFound, "File not found");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(kErrPermission, "Permission denied");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -85,20 +90,24 @@ void WriteFileSafely(const std::filesystem::path& path, const std::string& bytes
 std::vector<std::string> ListFiles(const std::filesystem::path& folder, const std::string& suffix) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     const std::string name = it->path().filename().string();
     if (name.size() <= suffix.size()) continue;
-    const bool matches = std::equal(suffix.rbegin(), suffix.rend(), name.rbegin(), [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    const bool matches =
+        std::equal(suffix.rbegin(), suffix.rend(), name.rbegin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        });
     if (matches) names.push_back(name);
   }
   // Sorted as a player reads a list, without regard to case.
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const auto lower = [](std::string s) {
-      for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       return s;
     };
     const std::string la = lower(a), lb = lower(b);

@@ -7,13 +7,13 @@
 namespace korvu {
 
 enum class PictureName {
-  ColourBox,     // 0..4, tile per colour, 34 x 34
-  GlowBox,       // 0..4, multiplier glow frames, 33 x 33
-  MyBKrnd,       // board background star, 211 x 215
-  MyBkrnd2,      // its darker twin
-  PerfBox,       // 0..4, box masks, 125 x 46
-  LvUpMask,      // 0..4, level-up box masks, 191 x 177
-  XMoveSlash,    // streaks, 1 x 41; the UD names are the downward versions
+  ColourBox,   // 0..4, tile per colour, 34 x 34
+  GlowBox,     // 0..4, multiplier glow frames, 33 x 33
+  MyBKrnd,     // board background star, 211 x 215
+  MyBkrnd2,    // its darker twin
+  PerfBox,     // 0..4, box masks, 125 x 46
+  LvUpMask,    // 0..4, level-up box masks, 191 x 177
+  XMoveSlash,  // streaks, 1 x 41; the UD names are the downward versions
   XMoveSlashUD,
   NMoveSlash,
   NMoveSlashUD,

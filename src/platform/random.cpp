@@ -5,8 +5,8 @@
 namespace korvu {
 
 std::uint64_t ClockSeed() {
-  const auto now =
-      static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto now = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
   std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
                     static_cast<std::uint32_t>(std::random_device{}())};
   std::uint32_t words[2];

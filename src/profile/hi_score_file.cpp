@@ -54,8 +54,8 @@ bool Storage::ParseHSList() {
   const std::string text = all.substr(n, all.size() - 2 * n);
 
   HiScoreList parsed;
-  HiScoreList::Column* columns[kFieldsPerRow] = {&parsed.HSNames, &parsed.HSScores,
-                                                 &parsed.HSHands, &parsed.HSLevels, &parsed.HSIds};
+  HiScoreList::Column* columns[kFieldsPerRow] = {&parsed.HSNames, &parsed.HSScores, &parsed.HSHands,
+                                                 &parsed.HSLevels, &parsed.HSIds};
   std::size_t start = 0;
   int k = 0;
   for (std::size_t bar; (bar = text.find('\\', start)) != std::string::npos; ++k) {
@@ -124,12 +124,10 @@ void Storage::SaveHSList() {
 void Storage::AddCloseBF(GameState& state) {
   try {
     const std::string name = RemoveExt(m_profile.ProfileName);
-    const std::string record = "X" + NumText(m_profile.ProfileId) + "|" +
-                               std::to_string(state.Score) + "|" +
-                               std::to_string(state.HandsMade) + "|" +
-                               std::to_string(state.TargetProg) + "|" + name + "|" +
-                               std::to_string(state.GameTime) + "|" + ShortDate(Now()) +
-                               "|Q ~~~~~~~~~";
+    const std::string record =
+        "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(state.Score) + "|" +
+        std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + name +
+        "|" + std::to_string(state.GameTime) + "|" + ShortDate(Now()) + "|Q ~~~~~~~~~";
     const std::string noise = NoiseText(50);
     state.BestFile = "!Kor-Vu!" + state.BestFile + record + Cp1252ToUtf8(noise);
     const auto bytes = Utf8ToCp1252(state.BestFile);

@@ -10,10 +10,14 @@ std::string Ordinal(int n) {
   const int tens = n % 100;
   if (tens >= 11 && tens <= 19) return std::to_string(n) + "th";
   switch (n % 10) {
-    case 1: return std::to_string(n) + "st";
-    case 2: return std::to_string(n) + "nd";
-    case 3: return std::to_string(n) + "rd";
-    default: return std::to_string(n) + "th";
+    case 1:
+      return std::to_string(n) + "st";
+    case 2:
+      return std::to_string(n) + "nd";
+    case 3:
+      return std::to_string(n) + "rd";
+    default:
+      return std::to_string(n) + "th";
   }
 }
 
@@ -61,7 +65,8 @@ void HiScoreList::CountHS() {
 }
 
 void HiScoreList::ClearHSList() {
-  for (Column* column : {&HSNames, &HSScores, &HSHands, &HSLevels, &HSIds}) column->fill("");
+  for (Column* column : {&HSNames, &HSScores, &HSHands, &HSLevels, &HSIds})
+    column->fill("");
 }
 
 int HiScoreList::ProfileRank(double id) const {
@@ -73,11 +78,13 @@ int HiScoreList::ProfileRank(double id) const {
 }
 
 void HiScoreList::InitRankWords() {
-  static constexpr std::array<const char*, 11> kFirst = {
-      "Unranked", "First",   "Second", "Third", "Fourth", "Fifth",
-      "Sixth",    "Seventh", "Eighth", "Ninth", "Tenth"};
-  for (int n = 0; n <= 10; ++n) RankWords[n] = kFirst[n];
-  for (int n = 11; n <= 100; ++n) RankWords[n] = Ordinal(n);
+  static constexpr std::array<const char*, 11> kFirst = {"Unranked", "First", "Second", "Third",
+                                                         "Fourth",   "Fifth", "Sixth",  "Seventh",
+                                                         "Eighth",   "Ninth", "Tenth"};
+  for (int n = 0; n <= 10; ++n)
+    RankWords[n] = kFirst[n];
+  for (int n = 11; n <= 100; ++n)
+    RankWords[n] = Ordinal(n);
 }
 
 std::string HiScoreList::RankWord(int rank) const {

@@ -8,13 +8,18 @@ namespace korvu {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The number at the start of a short text: sign, digits and one decimal point, nothing else.
 double LeadingNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size() && IsBlank(text[i]))
+    ++i;
   std::string digits;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
   bool point = false;
@@ -41,8 +46,10 @@ double NumVal(std::string_view text) {
 
   std::size_t begin = 0;
   std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
+  while (begin < end && IsBlank(text[begin]))
+    ++begin;
+  while (end > begin && IsBlank(text[end - 1]))
+    --end;
   std::string clean;
   clean.reserve(end - begin);
   for (std::size_t i = begin; i < end; ++i) {

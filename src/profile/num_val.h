@@ -17,7 +17,9 @@ class ConversionError : public std::runtime_error {
 // Texts shorter than three characters give the number they start with ("7x" is 7, "B" is 0);
 // longer texts must be a number whole (blanks around it and thousands commas allowed).
 double NumVal(std::string_view text);
-inline double NumVal(double number) { return number; }
+inline double NumVal(double number) {
+  return number;
+}
 
 // A number as plain decimal text: whole numbers without a point, others with up to 15
 // significant digits ("31.25", "1.15").

@@ -87,7 +87,6 @@ struct Profile {
   SavedGame Saved;
 };
 
-
 // Draws profile identities, 0 to 9,999,999; seeded from the clock so runs differ.
 using IdSource = std::function<double()>;
 IdSource ClockIdSource();

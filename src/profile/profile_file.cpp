@@ -34,9 +34,9 @@ std::string TimeText(const std::tm& when) {
 }
 
 std::string StrDate(const std::tm& when) {
-  static constexpr const char* kMonths[] = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
+  static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
   const int d = when.tm_mday;
   std::string suffix = "th";
   if (d % 10 == 1) suffix = "st";
@@ -89,17 +89,26 @@ bool Storage::TrySaveRTB(const std::filesystem::path& path) {
 void Storage::CompileHS() {
   const Profile& p = m_profile;
   auto& f = ProfileFields;
-  for (int i = 0; i < kProfileFieldsWritten; ++i) f[i].clear();
+  for (int i = 0; i < kProfileFieldsWritten; ++i)
+    f[i].clear();
   f[0] = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
   f[1] = f[2] = f[3] = "0";
-  const double numbers[] = {
-      p.LargestEcho,   0,  // 5 is BestHand, a text
-      p.MostHands,     p.BestHandScore, p.HighestLevel,  p.BestScore,       p.HighestTarget,
-      p.LongestGame,   p.TotalEchoUps,  p.TotalExcellents, p.GamesFinished, p.TotalGreatMoves,
-      p.SumHands,      p.SumLevels,     p.SumScores,     p.SumTargets,      p.GamesStarted,
-      p.TotalHands,    p.TotalLevelUps, p.TotalPerfectStarts, p.TotalPoints, p.TotalTargets2,
-      p.TotalTargets3, p.TotalTargets4, p.TotalTargets5, p.TotalKorVus,     p.TotalTime};
-  for (int i = 0; i < 27; ++i) f[4 + i] = NumText(numbers[i]);
+  const double numbers[] = {p.LargestEcho,   0,  // 5 is BestHand, a text
+                            p.MostHands,     p.BestHandScore,
+                            p.HighestLevel,  p.BestScore,
+                            p.HighestTarget, p.LongestGame,
+                            p.TotalEchoUps,  p.TotalExcellents,
+                            p.GamesFinished, p.TotalGreatMoves,
+                            p.SumHands,      p.SumLevels,
+                            p.SumScores,     p.SumTargets,
+                            p.GamesStarted,  p.TotalHands,
+                            p.TotalLevelUps, p.TotalPerfectStarts,
+                            p.TotalPoints,   p.TotalTargets2,
+                            p.TotalTargets3, p.TotalTargets4,
+                            p.TotalTargets5, p.TotalKorVus,
+                            p.TotalTime};
+  for (int i = 0; i < 27; ++i)
+    f[4 + i] = NumText(numbers[i]);
   f[5] = ToFile(p.BestHand);
   for (int i = 0; i < 25; ++i) {
     f[31 + i] = NumText(p.LvCounts[i]);
@@ -139,13 +148,20 @@ void Storage::DECompileHS() {
   Profile& p = m_profile;
   const auto& f = ProfileFields;
   const auto text = [&](int i) { return Cp1252ToUtf8(f[i]); };
-  double* numbers[] = {
-      &p.LargestEcho,   nullptr,         &p.MostHands,     &p.BestHandScore,  &p.HighestLevel,
-      &p.BestScore,     &p.HighestTarget, &p.LongestGame,  &p.TotalEchoUps,   &p.TotalExcellents,
-      &p.GamesFinished, &p.TotalGreatMoves, &p.SumHands,   &p.SumLevels,      &p.SumScores,
-      &p.SumTargets,    &p.GamesStarted, &p.TotalHands,    &p.TotalLevelUps,  &p.TotalPerfectStarts,
-      &p.TotalPoints,   &p.TotalTargets2, &p.TotalTargets3, &p.TotalTargets4, &p.TotalTargets5,
-      &p.TotalKorVus,   &p.TotalTime};
+  double* numbers[] = {&p.LargestEcho,   nullptr,
+                       &p.MostHands,     &p.BestHandScore,
+                       &p.HighestLevel,  &p.BestScore,
+                       &p.HighestTarget, &p.LongestGame,
+                       &p.TotalEchoUps,  &p.TotalExcellents,
+                       &p.GamesFinished, &p.TotalGreatMoves,
+                       &p.SumHands,      &p.SumLevels,
+                       &p.SumScores,     &p.SumTargets,
+                       &p.GamesStarted,  &p.TotalHands,
+                       &p.TotalLevelUps, &p.TotalPerfectStarts,
+                       &p.TotalPoints,   &p.TotalTargets2,
+                       &p.TotalTargets3, &p.TotalTargets4,
+                       &p.TotalTargets5, &p.TotalKorVus,
+                       &p.TotalTime};
   try {
     for (int i = 0; i < 27; ++i) {
       if (numbers[i]) *numbers[i] = FieldNumber(f[4 + i]);
@@ -192,9 +208,11 @@ void Storage::DECompileHS() {
 void Storage::SaveProfile(int keepHiScores) {
   try {
     const std::tm now = Now();
-    std::string text = "Kor-Vu Profile " + ShortDate(now) + " " + TimeText(now) + "...File Begins>> ";
+    std::string text =
+        "Kor-Vu Profile " + ShortDate(now) + " " + TimeText(now) + "...File Begins>> ";
     CompileHS();
-    for (int i = 0; i < kProfileFieldsWritten; ++i) text += "\\" + ProfileFields[i];
+    for (int i = 0; i < kProfileFieldsWritten; ++i)
+      text += "\\" + ProfileFields[i];
     m_store.RTB = std::move(text);
     TrySaveRTB(ProfilesFolder() / m_profile.ProfileName);
     if (keepHiScores == 0) SaveHSList();
@@ -218,7 +236,8 @@ void Storage::LoadProfileText(const std::string& text) {
   if (text.size() < 100) return;
   // Fields a short file does not hold read as empty texts, never as leftovers of an earlier
   // file.
-  for (auto& field : ProfileFields) field.clear();
+  for (auto& field : ProfileFields)
+    field.clear();
   std::size_t at = text.find('\\');
   int index = 0;
   while (at != std::string::npos) {

@@ -66,7 +66,9 @@ void ProfileSelect::UpdFile1() {
   if (CSel && *CSel >= count) CSel.reset();
 }
 
-void ProfileSelect::ScrollTo(int value) { ITDF = std::clamp(value, 0, ScrollBarMax); }
+void ProfileSelect::ScrollTo(int value) {
+  ITDF = std::clamp(value, 0, ScrollBarMax);
+}
 
 void ProfileSelect::MouseDown(int button, double y) {
   if (button == 2) {
@@ -114,7 +116,8 @@ std::optional<MenuHandoff> ProfileSelect::LoadProfile() {
 void ProfileSelect::DeleteProfile(const AskYesNo& ask) {
   if (!CSel || *CSel >= static_cast<int>(File1.size())) return;
   const std::string fileName = File1[*CSel];
-  if (!ask("Delete?", "Do you really want to delete the profile ''" + RemoveExt(fileName) + "'' ?")) {
+  if (!ask("Delete?",
+           "Do you really want to delete the profile ''" + RemoveExt(fileName) + "'' ?")) {
     return;
   }
   std::error_code ec;
@@ -178,7 +181,8 @@ CreateResult CreateProfile(std::string& nameBox, ProfileSelect& select, Storage&
     select.UpdFile1();
     result.created = true;
   } catch (const std::exception& e) {
-    result.message = CreateMessage{std::string("Unable to create new profile: ") + e.what(), "", true};
+    result.message =
+        CreateMessage{std::string("Unable to create new profile: ") + e.what(), "", true};
   }
   return result;
 }

@@ -109,11 +109,13 @@ void Game::MainMenuButton() {
   Profile& p = m_profile;
   const double score = static_cast<double>(s.Score);
   if (score > p.BestScore) p.BestScore = score;
-  if (static_cast<double>(s.HandsMade) > p.MostHands) p.MostHands = static_cast<double>(s.HandsMade);
+  if (static_cast<double>(s.HandsMade) > p.MostHands)
+    p.MostHands = static_cast<double>(s.HandsMade);
   if (s.TargetProg > p.HighestTarget) p.HighestTarget = s.TargetProg;
   const double level = s.NLv != 0 ? s.Lv + s.Exp / static_cast<double>(s.NLv) : s.Lv;
   if (level > p.HighestLevel) p.HighestLevel = LevelReached();
-  if (static_cast<double>(s.GameTime) > p.LongestGame) p.LongestGame = static_cast<double>(s.GameTime);
+  if (static_cast<double>(s.GameTime) > p.LongestGame)
+    p.LongestGame = static_cast<double>(s.GameTime);
   PaintGOBox(-1);
   LeaveScreen();
 }

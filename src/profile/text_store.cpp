@@ -30,6 +30,8 @@ void TextStore::SaveRTB(const std::filesystem::path& path) {
   WriteFileSafely(path, RTB);
 }
 
-void TextStore::LoadRTB(const std::filesystem::path& path) { RTB = Unscramble(ReadWholeFile(path), m_key); }
+void TextStore::LoadRTB(const std::filesystem::path& path) {
+  RTB = Unscramble(ReadWholeFile(path), m_key);
+}
 
 }  // namespace korvu

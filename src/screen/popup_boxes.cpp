@@ -64,7 +64,8 @@ void Game::PaintBox(int code, const BoxLook& look) {
                      RasterOp::Copy);
     y += i % 2 == 0 ? -look.speed : look.speed;
     if (y < -1000) {
-      y = look.reentry + static_cast<int>(h) + static_cast<int>(std::floor(400 * m_cosmetic.Uniform()));
+      y = look.reentry + static_cast<int>(h) +
+          static_cast<int>(std::floor(400 * m_cosmetic.Uniform()));
     }
     if (y > h + 1000) y = -500 - static_cast<int>(std::floor(600 * m_cosmetic.Uniform()));
   }
@@ -82,70 +83,154 @@ void Game::PaintBox(int code, const BoxLook& look) {
 }
 
 void Game::PaintLvUpBox() {
-  const BoxLook look{PictureName::LvUpMask, kLvUpW, kLvUpH, {100, 0, 0}, 30, 120, 13, 100,
-                     PictureName::LvSlash, PictureName::LVSlashUD, {255, 0, 0}, 3, 530, 540,
-                     [this](Canvas& pic) {
-                       GameState& s = State;
-                       pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
-                       Text(pic, "Level Up!", 500, 200, kYellow, 24);
-                       Text(pic, "Level Score:", 100, 1200, kYellow, 12);
-                       Text(pic, Commatise(s.LvScore), 1750, 1200, kWhite, 12);
-                       if (!s.LvUpRating) s.LvUpRating = RateLvScore();
-                       pic.PaintPicture({PictureName::LVScorePic, *s.LvUpRating}, 1500, 1250,
-                                        RasterOp::Or);
-                       Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
-                       for (std::size_t i = 1; i <= 5; ++i) {
-                         if (s.LvBestHand.size() < 2 * i) break;
-                         PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
-                                       s.LvBestHand.substr(2 * i - 2, 2));
-                       }
-                       Text(pic, "for " + Commatise(s.LvBestScore) + " pts", 1400, 2040,
-                            {200, 255, 200}, 10);
-                       Text(pic, "Click to continue", 100, kLvUpH - 260, {250, 150, 150}, 8);
-                     }};
+  const BoxLook look{
+      PictureName::LvUpMask,
+      kLvUpW,
+      kLvUpH,
+      {100, 0, 0},
+      30,
+      120,
+      13,
+      100,
+      PictureName::LvSlash,
+      PictureName::LVSlashUD,
+      {255, 0, 0},
+      3,
+      530,
+      540,
+      [this](Canvas& pic) {
+        GameState& s = State;
+        pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
+        Text(pic, "Level Up!", 500, 200, kYellow, 24);
+        Text(pic, "Level Score:", 100, 1200, kYellow, 12);
+        Text(pic, Commatise(s.LvScore), 1750, 1200, kWhite, 12);
+        if (!s.LvUpRating) s.LvUpRating = RateLvScore();
+        pic.PaintPicture({PictureName::LVScorePic, *s.LvUpRating}, 1500, 1250, RasterOp::Or);
+        Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
+        for (std::size_t i = 1; i <= 5; ++i) {
+          if (s.LvBestHand.size() < 2 * i) break;
+          PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
+                        s.LvBestHand.substr(2 * i - 2, 2));
+        }
+        Text(pic, "for " + Commatise(s.LvBestScore) + " pts", 1400, 2040, {200, 255, 200}, 10);
+        Text(pic, "Click to continue", 100, kLvUpH - 260, {250, 150, 150}, 8);
+      }};
   PaintBox(kMsgLevelUp, look);
 }
 
 void Game::PaintPerfLvUpBox() {
   PaintBox(kMsgPerfectStart,
-           {PictureName::PerfBox, kPerfW, kPerfH, {0, 100, 100}, 10, 200, 18, 50,
-            PictureName::PerfSlash, PictureName::PerfSlashUD, {0, 255, 255}, 3, 240, 230,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 100, 100},
+            10,
+            200,
+            18,
+            50,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {0, 255, 255},
+            3,
+            240,
+            230,
             [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }});
 }
 
 void Game::PaintNoMovesBox() {
-  PaintBox(kMsgNoMoves, {PictureName::PerfBox, kPerfW, kPerfH, {0, 0, 100}, 0, 0, 0, 0,
-                         PictureName::PerfSlash, PictureName::PerfSlashUD, {0, 150, 255}, 3, 240,
-                         230, [](Canvas& pic) {
+  PaintBox(kMsgNoMoves, {PictureName::PerfBox,
+                         kPerfW,
+                         kPerfH,
+                         {0, 0, 100},
+                         0,
+                         0,
+                         0,
+                         0,
+                         PictureName::PerfSlash,
+                         PictureName::PerfSlashUD,
+                         {0, 150, 255},
+                         3,
+                         240,
+                         230,
+                         [](Canvas& pic) {
                            Text(pic, "No Moves!", 280, 50, kWhite, 16);
                            Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
                          }});
 }
 
 void Game::PaintKorVuBox() {
-  PaintBox(kMsgKorVu, {PictureName::PerfBox, kPerfW, kPerfH, {0, 0, 0}, 0, 0, 0, 0,
-                       PictureName::PerfSlash, PictureName::PerfSlashUD, {255, 255, 255}, 3, 240,
-                       230, [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }});
+  PaintBox(kMsgKorVu, {PictureName::PerfBox,
+                       kPerfW,
+                       kPerfH,
+                       {0, 0, 0},
+                       0,
+                       0,
+                       0,
+                       0,
+                       PictureName::PerfSlash,
+                       PictureName::PerfSlashUD,
+                       {255, 255, 255},
+                       3,
+                       240,
+                       230,
+                       [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }});
 }
 
 void Game::PaintNMoveBox() {
-  PaintBox(kMsgGreatMove,
-           {PictureName::PerfBox, kPerfW, kPerfH, {0, 100, 0}, 10, 200, 35, 100,
-            PictureName::NMoveSlash, PictureName::NMoveSlashUD, {0, 255, 0}, 3, 240, 230,
-            [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }});
+  PaintBox(kMsgGreatMove, {PictureName::PerfBox,
+                           kPerfW,
+                           kPerfH,
+                           {0, 100, 0},
+                           10,
+                           200,
+                           35,
+                           100,
+                           PictureName::NMoveSlash,
+                           PictureName::NMoveSlashUD,
+                           {0, 255, 0},
+                           3,
+                           240,
+                           230,
+                           [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }});
 }
 
 void Game::PaintExBox() {
   PaintBox(kMsgExcellent,
-           {PictureName::PerfBox, kPerfW, kPerfH, {180, 180, 0}, 10, 200, 35, 100,
-            PictureName::XMoveSlash, PictureName::XMoveSlashUD, {255, 255, 0}, 3, 240, 230,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {180, 180, 0},
+            10,
+            200,
+            35,
+            100,
+            PictureName::XMoveSlash,
+            PictureName::XMoveSlashUD,
+            {255, 255, 0},
+            3,
+            240,
+            230,
             [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }});
 }
 
 void Game::PaintPairKing() {
-  PaintBox(kMsgPairKing, {PictureName::PerfBox, kPerfW, kPerfH, {255, 255, 0}, 0, 0, 0, 0,
-                          PictureName::PerfSlash, PictureName::PerfSlashUD, {180, 180, 0}, 8, 240,
-                          230, [](Canvas& pic) { Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16); }});
+  PaintBox(kMsgPairKing, {PictureName::PerfBox,
+                          kPerfW,
+                          kPerfH,
+                          {255, 255, 0},
+                          0,
+                          0,
+                          0,
+                          0,
+                          PictureName::PerfSlash,
+                          PictureName::PerfSlashUD,
+                          {180, 180, 0},
+                          8,
+                          240,
+                          230,
+                          [](Canvas& pic) {
+                            Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
+                          }});
 }
 
 void Game::PaintMiniTile(double x, double y, const std::string& tile) {

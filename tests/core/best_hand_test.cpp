@@ -22,10 +22,12 @@ Rows With(Rows rows, int c, int r, bool across, const Tiles& tokens) {
     const int rr = across ? r : r + static_cast<int>(k);
     std::istringstream in(rows[rr]);
     std::vector<std::string> cells;
-    for (std::string t; in >> t;) cells.push_back(t);
+    for (std::string t; in >> t;)
+      cells.push_back(t);
     cells[cc] = tokens[k];
     std::string row;
-    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? " " : "") + cells[i];
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      row += (i ? " " : "") + cells[i];
     rows[rr] = row;
   }
   return rows;
@@ -51,15 +53,19 @@ TEST_F(GameTest, GetGridHSFindsTheBestLine) {
       {"a pair with two blocks", {{4, 4, kDown, {"02M", "02M"}}}, 39},
       {"a top hand", {{0, 0, kAcross, top}}, 1500},
       {"a top hand with a block", {{3, 2, kDown, {"45", "34", "23", "12M", "01"}}}, 1875},
-      {"the larger of two", {{1, 1, kAcross, {"11", "11", "11"}}, {6, 3, kDown, {"12", "13", "14", "15"}}},
+      {"the larger of two",
+       {{1, 1, kAcross, {"11", "11", "11"}}, {6, 3, kDown, {"12", "13", "14", "15"}}},
        400},
       {"a block makes the smaller the best",
-       {{1, 1, kAcross, {"11", "22", "33"}}, {6, 3, kDown, {"11M", "11", "11"}}}, 437},
+       {{1, 1, kAcross, {"11", "22", "33"}}, {6, 3, kDown, {"11M", "11", "11"}}},
+       437},
       // The last lines the search reaches, at the right and bottom edges.
       {"five tiles ending in the bottom-right corner, across",
-       {{5, 9, kAcross, {"11", "11", "11", "11", "11"}}}, 1000},
+       {{5, 9, kAcross, {"11", "11", "11", "11", "11"}}},
+       1000},
       {"five tiles ending in the bottom-right corner, down",
-       {{9, 5, kDown, {"11", "11", "11", "11", "11"}}}, 1000},
+       {{9, 5, kDown, {"11", "11", "11", "11", "11"}}},
+       1000},
       {"a pair in the corner, across", {{8, 9, kAcross, {"23", "23"}}}, 25},
       {"a pair in the corner, down", {{9, 8, kDown, {"23", "23"}}}, 25},
       {"a pair in the top-left corner", {{0, 0, kDown, {"23", "23"}}}, 25},
@@ -67,7 +73,8 @@ TEST_F(GameTest, GetGridHSFindsTheBestLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rows rows = DeadBoard();
-    for (const Line& line : c.lines) rows = With(rows, line.c, line.r, line.across, line.tiles);
+    for (const Line& line : c.lines)
+      rows = With(rows, line.c, line.r, line.across, line.tiles);
     SetBoard(s, rows);
     EXPECT_EQ(game.GetGridHS(), c.best);
   }
@@ -121,9 +128,11 @@ TEST_F(GameTest, DismissingNoMovesBringsANewBoardWithoutMarkers) {
   EXPECT_EQ(s.ShowMsg, 0);
   EXPECT_EQ(s.AbleAction, 0);
   for (int c = 0; c < kCols; ++c) {
-    for (int r = 0; r < kRows - 1; ++r) EXPECT_FALSE(s.Grid[c][r].Empty()) << c << r;
+    for (int r = 0; r < kRows - 1; ++r)
+      EXPECT_FALSE(s.Grid[c][r].Empty()) << c << r;
     EXPECT_TRUE(s.Grid[c][kRows - 1].Empty()) << c;
-    for (int r = 0; r < kRows; ++r) EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
+    for (int r = 0; r < kRows; ++r)
+      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
   }
   const Board<Tile> made = s.Grid;
 
@@ -131,10 +140,11 @@ TEST_F(GameTest, DismissingNoMovesBringsANewBoardWithoutMarkers) {
   game.Timer1Tick();
   int entries = 0;
   for (int c = 0; c < kCols; ++c) {
-    for (int r = 1; r < kRows; ++r) EXPECT_EQ(s.Grid[c][r], made[c][r - 1]) << c << r;
+    for (int r = 1; r < kRows; ++r)
+      EXPECT_EQ(s.Grid[c][r], made[c][r - 1]) << c << r;
     EXPECT_FALSE(s.Grid[c][0].Empty()) << c;
-    entries += s.BestFile.find("-" + std::to_string(c) + "0" + s.Grid[c][0].Code()) !=
-               std::string::npos;
+    entries +=
+        s.BestFile.find("-" + std::to_string(c) + "0" + s.Grid[c][0].Code()) != std::string::npos;
   }
   EXPECT_EQ(entries, 10);
 

@@ -20,9 +20,13 @@ std::vector<std::string> OneHandBoard() {
   return rows;
 }
 
-double Centre(int cell) { return cell * 500 + 250; }
+double Centre(int cell) {
+  return cell * 500 + 250;
+}
 
-std::vector<std::string> Outlines(const DrawLog& log) { return CallsStartingWith(log, "PBox Box "); }
+std::vector<std::string> Outlines(const DrawLog& log) {
+  return CallsStartingWith(log, "PBox Box ");
+}
 
 class BoardInputTest : public GameTest {
  protected:
@@ -87,10 +91,10 @@ TEST_F(BoardInputTest, PointerPositionsMapToCellsClampedToTheBoard) {
     const char* cell;
   };
   const Case cases[] = {
-      {5000, 250, 250, "00"},     {5000, 4999, 4999, "99"},   {5000, 1499.9, 500, "21"},
-      {5000, -1, -400, "00"},     {5000, 5000, 12000, "99"},  {5000, -30, 7000, "09"},
-      {7500, 749, 0, "00"},       {7500, 750, 0, "10"},       {7500, 7499, 3750, "95"},
-      {7500, 8000, -5, "90"},     {6250, 624, 5624, "08"},    {6250, 625, 5625, "19"},
+      {5000, 250, 250, "00"}, {5000, 4999, 4999, "99"},  {5000, 1499.9, 500, "21"},
+      {5000, -1, -400, "00"}, {5000, 5000, 12000, "99"}, {5000, -30, 7000, "09"},
+      {7500, 749, 0, "00"},   {7500, 750, 0, "10"},      {7500, 7499, 3750, "95"},
+      {7500, 8000, -5, "90"}, {6250, 624, 5624, "08"},   {6250, 625, 5625, "19"},
   };
   for (const Case& c : cases) {
     s.VisibleBoardWidth = c.width;
@@ -243,7 +247,8 @@ TEST_F(BoardInputTest, ReleaseWithoutSelectionThenASingleCellPressScoresNothing)
 // The outline flashes through phases 1, 2, 3, 0, ... one per tick while a selection exists,
 // drawn 3 pixels wide over the board's tiles; ticks without a selection do not advance it.
 TEST_F(BoardInputTest, OutlineFlashesOverTheTiles) {
-  for (int tick = 0; tick < 3; ++tick) EXPECT_THAT(Tick(), IsEmpty());
+  for (int tick = 0; tick < 3; ++tick)
+    EXPECT_THAT(Tick(), IsEmpty());
   Press(4, 6);
   std::vector<std::string> colours;
   for (int tick = 0; tick < 6; ++tick) {
@@ -256,15 +261,16 @@ TEST_F(BoardInputTest, OutlineFlashesOverTheTiles) {
     int lastTile = -1;
     int outline = -1;
     for (std::size_t i = 0; i < rec.log->size(); ++i) {
-      if ((*rec.log)[i].rfind("PBox Picture ColourBox(2) at 0,0 ", 0) == 0) lastTile = static_cast<int>(i);
+      if ((*rec.log)[i].rfind("PBox Picture ColourBox(2) at 0,0 ", 0) == 0)
+        lastTile = static_cast<int>(i);
       if ((*rec.log)[i] == call) outline = static_cast<int>(i);
     }
     EXPECT_GE(lastTile, 0);
     EXPECT_GT(outline, lastTile);
   }
-  EXPECT_THAT(colours, ElementsAre("rgb(200,200,200) w3", "rgb(155,155,155) w3",
-                                   "rgb(200,200,200) w3", "rgb(255,255,255) w3",
-                                   "rgb(200,200,200) w3", "rgb(155,155,155) w3"));
+  EXPECT_THAT(colours,
+              ElementsAre("rgb(200,200,200) w3", "rgb(155,155,155) w3", "rgb(200,200,200) w3",
+                          "rgb(255,255,255) w3", "rgb(200,200,200) w3", "rgb(155,155,155) w3"));
 }
 
 }  // namespace

@@ -21,24 +21,30 @@ const std::string kBackground = "PBox Picture MyBKrnd(0) at 930,780 copy";
 std::vector<std::string> Tokens(const std::string& row) {
   std::istringstream in(row);
   std::vector<std::string> out;
-  for (std::string token; in >> token;) out.push_back(token);
+  for (std::string token; in >> token;)
+    out.push_back(token);
   return out;
 }
 
-std::string Cell(const std::vector<std::string>& rows, int c, int r) { return Tokens(rows[r])[c]; }
+std::string Cell(const std::vector<std::string>& rows, int c, int r) {
+  return Tokens(rows[r])[c];
+}
 
-std::vector<std::string> Put(std::vector<std::string> rows, int c, int r, const std::string& token) {
+std::vector<std::string> Put(std::vector<std::string> rows, int c, int r,
+                             const std::string& token) {
   auto cells = Tokens(rows[r]);
   cells[c] = token;
   std::string row;
-  for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? " " : "") + cells[i];
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    row += (i ? " " : "") + cells[i];
   rows[r] = row;
   return rows;
 }
 
 std::vector<std::string> Column(const std::vector<std::string>& rows, int c) {
   std::vector<std::string> out;
-  for (int r = 0; r < kRows; ++r) out.push_back(Cell(rows, c, r));
+  for (int r = 0; r < kRows; ++r)
+    out.push_back(Cell(rows, c, r));
   return out;
 }
 
@@ -55,7 +61,8 @@ std::string TileAt(int colour, double x, double y) {
 // A dead board with a three-tile hand of "22" written from (c, r) downwards or rightwards.
 std::vector<std::string> WithHand(int c, int r, bool vertical) {
   auto rows = DeadBoard();
-  for (int k = 0; k < 3; ++k) rows = Put(rows, vertical ? c : c + k, vertical ? r + k : r, "22");
+  for (int k = 0; k < 3; ++k)
+    rows = Put(rows, vertical ? c : c + k, vertical ? r + k : r, "22");
   return rows;
 }
 
@@ -88,9 +95,10 @@ TEST_F(GameTest, VerticalHandOfThreeRefillsOneTileEveryFourTicksAndBurnsAtTickTw
       // Everything above the gap moved down one cell and is drawn three quarters of a cell up.
       EXPECT_THAT(Column(BoardRows(s), 4),
                   ElementsAre(entered[0], Cell(before, 4, 0), Cell(before, 4, 1),
-                              Cell(before, 4, 2), "x", "x", Cell(before, 4, 6),
-                              Cell(before, 4, 7), Cell(before, 4, 8), Cell(before, 4, 9)));
-      for (int r = 0; r <= 3; ++r) EXPECT_EQ(s.GridDrop[4][r], 0.75) << "row " << r;
+                              Cell(before, 4, 2), "x", "x", Cell(before, 4, 6), Cell(before, 4, 7),
+                              Cell(before, 4, 8), Cell(before, 4, 9)));
+      for (int r = 0; r <= 3; ++r)
+        EXPECT_EQ(s.GridDrop[4][r], 0.75) << "row " << r;
       EXPECT_THAT(*rec.log, Contains(TileAt(Cell(before, 4, 2)[0] - '0', 2000, 1125)));
     }
     // The tick in which the board comes to rest runs the burn step and draws the board again.
@@ -153,8 +161,10 @@ TEST_F(GameTest, MakeNewGridDropsEveryColumnOneCellWithoutABurnStep) {
   const auto made = BoardRows(s);
   for (int c = 0; c < kCols; ++c) {
     EXPECT_EQ(s.Grid[c][9], kEmpty) << "column " << c;
-    for (int r = 0; r < kRows; ++r) EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
-    for (int r = 0; r < 9; ++r) EXPECT_FALSE(s.Grid[c][r].Empty()) << c << r;
+    for (int r = 0; r < kRows; ++r)
+      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
+    for (int r = 0; r < 9; ++r)
+      EXPECT_FALSE(s.Grid[c][r].Empty()) << c << r;
   }
 
   RecordingCanvases rec(game);
@@ -196,7 +206,9 @@ struct SpawnCase {
   int lvBurnsAfter;
 };
 
-void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpawnCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpawnTest : public GameTest, public ::testing::WithParamInterface<SpawnCase> {};
 
@@ -314,7 +326,8 @@ TEST_F(GameTest, GlowRunsFiveFramesThenPausesTwentyFiveToThirtyNineTicks) {
     }
     std::vector<int> expected = {1, 2, 3, 4};
     expected.insert(expected.end(), dark, -1);
-    for (int f = 0; f <= 4; ++f) expected.push_back(f);
+    for (int f = 0; f <= 4; ++f)
+      expected.push_back(f);
     EXPECT_EQ(frames, expected);
   }
 }

@@ -23,10 +23,12 @@ Rows With(Rows rows, int c, int r, bool across, const Tiles& tokens) {
     const int rr = across ? r : r + static_cast<int>(k);
     std::istringstream in(rows[rr]);
     std::vector<std::string> cells;
-    for (std::string t; in >> t;) cells.push_back(t);
+    for (std::string t; in >> t;)
+      cells.push_back(t);
     cells[cc] = tokens[k];
     std::string row;
-    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? " " : "") + cells[i];
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      row += (i ? " " : "") + cells[i];
     rows[rr] = row;
   }
   return rows;
@@ -58,7 +60,8 @@ class CommitTest : public GameTest {
   }
   // Clears any box on screen with a click, then drags and lets the next tick evaluate.
   void Play(int c1, int r1, int c2, int r2) {
-    while (s.ShowMsg != 0) game.MouseUp(1, 250, 250);
+    while (s.ShowMsg != 0)
+      game.MouseUp(1, 250, 250);
     Drag(c1, r1, c2, r2);
     game.Timer1Tick();
   }
@@ -103,7 +106,8 @@ TEST_F(CommitTest, HandIsLoggedScoredAndRemoved) {
     EXPECT_EQ(s.CoolDown, 1);
     EXPECT_EQ(BoardRows(s), Emptied(board, c.c, c.r, c.across, n));
     std::string hand;
-    for (const std::string& t : c.tiles) hand += t;
+    for (const std::string& t : c.tiles)
+      hand += t;
     EXPECT_EQ(s.BitTiles, hand);
     EXPECT_EQ(s.TXVal, c.c);
     EXPECT_EQ(s.TYVal, c.r);
@@ -126,20 +130,19 @@ TEST_F(CommitTest, PointsCarryTheLevelAndEchoFactorsRoundedDownOnce) {
     std::int64_t points;
   };
   const Case cases[] = {
-      {1, 1, {"11", "11", "11"}, 350},
-      {3, 1, {"11", "11", "11"}, 546},     // 350 x 1.56
-      {2, 1, {"01", "13", "24"}, 70},      // 55 x 1.28 = 70.4
-      {5, 1, {"01", "13", "24"}, 116},     // 55 x 2.12 = 116.6
-      {3, 1, {"23", "23"}, 39},            // 25 x 1.56 = 39
-      {1, 1, {"11M", "11", "11"}, 437},    // 437.5
-      {3, 1, {"23M", "23"}, 48},           // 31.25 x 1.56 = 48.75
-      {2, 1.5, {"11", "11", "11"}, 672},   // 350 x 1.28 x 1.5
-      {3, 1.5, {"01", "13", "24"}, 128},   // 55 x 1.56 x 1.5 = 128.7
-      {3, 1.3, {"23", "23"}, 50},          // 25 x 1.56 x 1.3 = 50.7
+      {1, 1, {"11", "11", "11"}, 350},   {3, 1, {"11", "11", "11"}, 546},  // 350 x 1.56
+      {2, 1, {"01", "13", "24"}, 70},                                      // 55 x 1.28 = 70.4
+      {5, 1, {"01", "13", "24"}, 116},                                     // 55 x 2.12 = 116.6
+      {3, 1, {"23", "23"}, 39},                                            // 25 x 1.56 = 39
+      {1, 1, {"11M", "11", "11"}, 437},                                    // 437.5
+      {3, 1, {"23M", "23"}, 48},                                           // 31.25 x 1.56 = 48.75
+      {2, 1.5, {"11", "11", "11"}, 672},                                   // 350 x 1.28 x 1.5
+      {3, 1.5, {"01", "13", "24"}, 128},  // 55 x 1.56 x 1.5 = 128.7
+      {3, 1.3, {"23", "23"}, 50},         // 25 x 1.56 x 1.3 = 50.7
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.lv << ", echo x" << c.echo << ", "
-                                    << c.tiles[0] << c.tiles[1]);
+    SCOPED_TRACE(testing::Message()
+                 << "level " << c.lv << ", echo x" << c.echo << ", " << c.tiles[0] << c.tiles[1]);
     profile = Profile{};
     Start(With(c.tiles, 2, 5, kAcross));
     s.Lv = c.lv;
@@ -202,11 +205,10 @@ TEST_F(CommitTest, PerfectStartNeedsTheFirstHandToPayTheBestAvailable) {
   const Case cases[] = {
       {"first hand is the best", alone, 1, 0, true},
       {"first hand is worth less than the best",
-       With(With({"12", "13", "14"}, 2, 5, kAcross), 8, 1, kDown, {"11", "11", "11"}), 1, 0,
-       false},
+       With(With({"12", "13", "14"}, 2, 5, kAcross), 8, 1, kDown, {"11", "11", "11"}), 1, 0, false},
       // 350 at level 3 pays 546, more than the 375 on offer.
-      {"the level lifts the points above the best",
-       With(alone, 8, 1, kDown, {"11", "22", "33"}), 3, 0, true},
+      {"the level lifts the points above the best", With(alone, 8, 1, kDown, {"11", "22", "33"}), 3,
+       0, true},
       {"not the first hand", alone, 1, 1, false},
   };
   for (const Case& c : cases) {
@@ -542,8 +544,8 @@ TEST_F(CommitTest, FlyingTilesNeverStartWithoutHorizontalSpeed) {
     double bitVX;
   };
   const Case cases[] = {
-      {0.5, -0.1},             // exactly 0
-      {0.5045, -0.1},          // 0.0009
+      {0.5, -0.1},     // exactly 0
+      {0.5045, -0.1},  // 0.0009
       {0.506, 0.506 * 0.2 - 0.1},
       {0.4999, 0.4999 * 0.2 - 0.1},
       {0.25, 0.25 * 0.2 - 0.1},

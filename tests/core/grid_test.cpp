@@ -12,7 +12,8 @@ namespace {
 std::set<std::string> AllCodes() {
   std::set<std::string> codes;
   for (char c = '0'; c <= '4'; ++c) {
-    for (char n = '1'; n <= '5'; ++n) codes.insert(std::string{c, n});
+    for (char n = '1'; n <= '5'; ++n)
+      codes.insert(std::string{c, n});
   }
   return codes;
 }
@@ -82,7 +83,8 @@ TEST_F(GameTest, MakeNewGridFillsAllButTheBottomRowAndClearsMarkers) {
       EXPECT_TRUE(valid.count(s.Grid[c][r].Code())) << c << r;
     }
     EXPECT_TRUE(s.Grid[c][kRows - 1].Empty()) << c;
-    for (int r = 0; r < kRows; ++r) EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
+    for (int r = 0; r < kRows; ++r)
+      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
   }
   EXPECT_EQ(s.Grid[0][0].Code(), "45");
   // The tiles it places are not logged.
@@ -217,7 +219,8 @@ TEST_F(GameTest, NewGameFirstTickBringsTenTilesIntoTheTopRow) {
   for (int c = 0; c < kCols; ++c) {
     EXPECT_TRUE(valid.count(s.Grid[c][0].Code())) << c;
     EXPECT_EQ(s.GridSpcl[c][0], Marker::None) << c;
-    for (int r = 1; r < kRows; ++r) EXPECT_TRUE(s.Grid[c][r].Empty()) << c << r;
+    for (int r = 1; r < kRows; ++r)
+      EXPECT_TRUE(s.Grid[c][r].Empty()) << c << r;
   }
   EXPECT_EQ(s.AbleAction, 0);
 }

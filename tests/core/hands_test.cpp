@@ -18,10 +18,12 @@ Rows With(Rows rows, int c, int r, bool across, const std::vector<std::string>& 
     const int rr = across ? r : r + static_cast<int>(k);
     std::istringstream in(rows[rr]);
     std::vector<std::string> cells;
-    for (std::string t; in >> t;) cells.push_back(t);
+    for (std::string t; in >> t;)
+      cells.push_back(t);
     cells[cc] = tokens[k];
     std::string row;
-    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? " " : "") + cells[i];
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      row += (i ? " " : "") + cells[i];
     rows[rr] = row;
   }
   return rows;
@@ -182,8 +184,8 @@ TEST_F(GameTest, SearchModeHasNoSideEffects) {
 }
 
 TEST_F(GameTest, GetHandJoinsTheCodesFromTopOrLeft) {
-  SetBoard(s, With(With(DeadBoard(), 2, 0, kAcross, {"11", "22", "33", "44", "15", "21", "32"}),
-                   9, 3, kDown, {"05", "14", "23"}));
+  SetBoard(s, With(With(DeadBoard(), 2, 0, kAcross, {"11", "22", "33", "44", "15", "21", "32"}), 9,
+                   3, kDown, {"05", "14", "23"}));
   struct Case {
     int x1, y1, x2, y2;
     const char* hand;
@@ -196,8 +198,7 @@ TEST_F(GameTest, GetHandJoinsTheCodesFromTopOrLeft) {
       {2, 0, 8, 0, "1122334415"},  // a longer line gives only its first five tiles
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(game.GetHand(c.x1, c.y1, c.x2, c.y2), c.hand)
-        << c.x1 << c.y1 << c.x2 << c.y2;
+    EXPECT_EQ(game.GetHand(c.x1, c.y1, c.x2, c.y2), c.hand) << c.x1 << c.y1 << c.x2 << c.y2;
   }
 }
 

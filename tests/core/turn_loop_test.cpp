@@ -12,13 +12,16 @@ namespace {
 
 using ::testing::IsEmpty;
 
-std::vector<std::string> Put(std::vector<std::string> rows, int c, int r, const std::string& token) {
+std::vector<std::string> Put(std::vector<std::string> rows, int c, int r,
+                             const std::string& token) {
   std::istringstream in(rows[r]);
   std::vector<std::string> cells;
-  for (std::string cell; in >> cell;) cells.push_back(cell);
+  for (std::string cell; in >> cell;)
+    cells.push_back(cell);
   cells[c] = token;
   std::string row;
-  for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? " " : "") + cells[i];
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    row += (i ? " " : "") + cells[i];
   rows[r] = row;
   return rows;
 }
@@ -27,7 +30,8 @@ std::vector<std::string> Put(std::vector<std::string> rows, int c, int r, const 
 // that one (350).
 std::vector<std::string> WithHand(int c, int r, bool vertical) {
   auto rows = DeadBoard();
-  for (int k = 0; k < 3; ++k) rows = Put(rows, vertical ? c : c + k, vertical ? r + k : r, "22");
+  for (int k = 0; k < 3; ++k)
+    rows = Put(rows, vertical ? c : c + k, vertical ? r + k : r, "22");
   return rows;
 }
 
@@ -43,9 +47,13 @@ int Count(const DrawLog& log, const std::string& prefix) {
   return static_cast<int>(CallsStartingWith(log, prefix).size());
 }
 
-std::vector<int> Queue(const GameState& s) { return {s.MsgQ.begin(), s.MsgQ.end()}; }
+std::vector<int> Queue(const GameState& s) {
+  return {s.MsgQ.begin(), s.MsgQ.end()};
+}
 
-void Click(Game& game) { game.MouseUp(1, 2250, 2250); }
+void Click(Game& game) {
+  game.MouseUp(1, 2250, 2250);
+}
 
 TEST_F(GameTest, ShowMessageQueuesBehindTheBoxOnScreenAndGameOverReplacesAll) {
   game.ShowMessage(kMsgKorVu);
@@ -104,7 +112,8 @@ TEST_F(GameTest, DismissalEffectsByCode) {
       EXPECT_EQ(s.AbleAction, 0);
       for (int c = 0; c < kCols; ++c) {
         EXPECT_EQ(s.Grid[c][9], kEmpty);
-        for (int r = 0; r < 9; ++r) EXPECT_FALSE(s.Grid[c][r].Empty());
+        for (int r = 0; r < 9; ++r)
+          EXPECT_FALSE(s.Grid[c][r].Empty());
       }
       EXPECT_NE(BoardRows(s), rows);
     } else {
@@ -199,7 +208,8 @@ TEST_F(GameTest, BoxesAreDrawnInCodeOrder) {
   RecordingCanvases rec(game);
   game.ShowMessage(kMsgExcellent);
   game.ShowMessage(kMsgPerfectStart);
-  for (int tick = 0; tick < 5; ++tick) game.Timer1Tick();
+  for (int tick = 0; tick < 5; ++tick)
+    game.Timer1Tick();
   Click(game);
   ASSERT_EQ(s.ShowMsg, kMsgPerfectStart);
   rec.log->clear();

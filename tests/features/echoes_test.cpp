@@ -20,10 +20,12 @@ std::vector<std::string> With(std::vector<std::string> rows, std::initializer_li
   for (const Cell& cell : cells) {
     std::istringstream in(rows[cell.row]);
     std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
+    for (std::string t; in >> t;)
+      tokens.push_back(t);
     tokens[cell.col] = cell.token;
     std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i) row += (i ? " " : "") + tokens[i];
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      row += (i ? " " : "") + tokens[i];
     rows[cell.row] = row;
   }
   return rows;
@@ -31,7 +33,9 @@ std::vector<std::string> With(std::vector<std::string> rows, std::initializer_li
 
 constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kRed{255, 0, 0};
-const std::string kNoTarget = "0105" "5 5 5 5 5 5 5 5 5 ";  // none of the hands below
+const std::string kNoTarget =
+    "0105"
+    "5 5 5 5 5 5 5 5 5 ";  // none of the hands below
 
 class EchoTest : public GameTest {
  protected:
@@ -52,14 +56,21 @@ class EchoTest : public GameTest {
 
 TEST_F(EchoTest, WorkedChainAtLevelThree) {
   StartOn(With(DeadBoard(), {// a pair
-                             {0, 9, "23"}, {1, 9, "23"},
+                             {0, 9, "23"},
+                             {1, 9, "23"},
                              // the same pair, standing elsewhere
-                             {5, 8, "23"}, {5, 9, "23"},
+                             {5, 8, "23"},
+                             {5, 9, "23"},
                              // three tiles, and the same three reversed
-                             {7, 9, "11"}, {8, 9, "12"}, {9, 9, "13"},
-                             {3, 7, "13"}, {3, 8, "12"}, {3, 9, "11"},
+                             {7, 9, "11"},
+                             {8, 9, "12"},
+                             {9, 9, "13"},
+                             {3, 7, "13"},
+                             {3, 8, "12"},
+                             {3, 9, "11"},
                              // a last, shorter pair
-                             {6, 8, "44"}, {6, 9, "44"}}));
+                             {6, 8, "44"},
+                             {6, 9, "44"}}));
   s.TString = kNoTarget;
   s.Lv = 3;
   s.NLv = 52;
@@ -117,19 +128,27 @@ TEST_F(EchoTest, WorkedChainAtLevelThree) {
 }
 
 TEST_F(EchoTest, TargetBetweenTwoIdenticalHandsKeepsTheEcho) {
-  StartOn(With(DeadBoard(), {{0, 9, "22"}, {1, 9, "22"},   // pair
-                             {3, 9, "03"}, {4, 9, "14"},   // the target, no valid hand
-                             {6, 8, "22"}, {6, 9, "22"},   // the same pair again
+  StartOn(With(DeadBoard(), {{0, 9, "22"},
+                             {1, 9, "22"},  // pair
+                             {3, 9, "03"},
+                             {4, 9, "14"},  // the target, no valid hand
+                             {6, 8, "22"},
+                             {6, 9, "22"},  // the same pair again
                              // a better hand left standing, so the first pair is no
                              // "Perfect Start!"
-                             {9, 7, "44"}, {9, 8, "44"}, {9, 9, "44"}}));
-  s.TString = "0314" "5 5 5 5 5 5 5 5 5 ";
+                             {9, 7, "44"},
+                             {9, 8, "44"},
+                             {9, 9, "44"}}));
+  s.TString =
+      "0314"
+      "5 5 5 5 5 5 5 5 5 ";
 
   Play(0, 9, 1, 9);
   Play(3, 9, 4, 9);
   ASSERT_EQ(s.TargetProg, 2);
   EXPECT_EQ(s.EchoPrevHand.substr(0, 4), "2222");
-  for (int tick = 0; tick < 25; ++tick) game.Timer1Tick();  // the target change plays out
+  for (int tick = 0; tick < 25; ++tick)
+    game.Timer1Tick();  // the target change plays out
   s.TString = kNoTarget;
 
   Play(6, 8, 6, 9);
@@ -260,7 +279,8 @@ TEST_F(EchoTest, MultiplierIsStoredRoundedAndShownWithoutTrailingZeros) {
     s.Lv = c.lv;
     s.EchoProg = 0;
     s.EchoMultiplier = 1;
-    for (int i = 0; i < c.echoes; ++i) game.AddEcho();
+    for (int i = 0; i < c.echoes; ++i)
+      game.AddEcho();
     game.RefreshEcho();
     EXPECT_EQ(s.EchoMultiplier, c.multiplier) << c.label;  // exact: rounded when stored
     EXPECT_EQ(s.EchoLabel, c.label);

@@ -27,10 +27,12 @@ std::vector<std::string> With(std::vector<std::string> rows, std::initializer_li
   for (const Cell& cell : cells) {
     std::istringstream in(rows[cell.row]);
     std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
+    for (std::string t; in >> t;)
+      tokens.push_back(t);
     tokens[cell.col] = cell.token;
     std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i) row += (i ? " " : "") + tokens[i];
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      row += (i ? " " : "") + tokens[i];
     rows[cell.row] = row;
   }
   return rows;
@@ -75,13 +77,11 @@ TEST_P(LevelUpStep, RaisesOneLevelAndCarriesTheSurplus) {
   EXPECT_EQ(s.ShowMsg, up ? kMsgLevelUp : kMsgNone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, LevelUpStep,
-                         ::testing::Values(LevelUpCase{1, 24, 25, 1, 24, 25},
-                                           LevelUpCase{1, 25, 25, 2, 0, 38},
-                                           LevelUpCase{1, 26, 25, 2, 1, 38},
-                                           LevelUpCase{2, 37, 38, 2, 37, 38},
-                                           LevelUpCase{4, 70, 66, 5, 4, 80},
-                                           LevelUpCase{12, 180, 178, 13, 2, 192}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, LevelUpStep,
+    ::testing::Values(LevelUpCase{1, 24, 25, 1, 24, 25}, LevelUpCase{1, 25, 25, 2, 0, 38},
+                      LevelUpCase{1, 26, 25, 2, 1, 38}, LevelUpCase{2, 37, 38, 2, 37, 38},
+                      LevelUpCase{4, 70, 66, 5, 4, 80}, LevelUpCase{12, 180, 178, 13, 2, 192}));
 
 TEST_F(LevelUpStep, ThresholdsGrowByFourteenPerLevel) {
   s.Lv = 1;
@@ -145,15 +145,16 @@ TEST_F(LevelUpInPlay, OneLevelPerTickWithTheSecondBoxQueued) {
 TEST_F(LevelUpInPlay, ThirteenPairsMakeThePairKing) {
   // Four two-column stacks of pairs at the bottom; taking the bottom pair lets the next one
   // drop into row 9. Played in turn, no pair repeats the one before it.
-  StartOn(With(DeadBoard(), {{0, 9, "11"}, {1, 9, "11"}, {0, 8, "23"}, {1, 8, "23"},
-                             {0, 7, "35"}, {1, 7, "35"}, {0, 6, "42"}, {1, 6, "42"},
-                             {2, 9, "21"}, {3, 9, "21"}, {2, 8, "33"}, {3, 8, "33"},
-                             {2, 7, "45"}, {3, 7, "45"}, {2, 6, "02"}, {3, 6, "02"},
-                             {4, 9, "31"}, {5, 9, "31"}, {4, 8, "43"}, {5, 8, "43"},
-                             {4, 7, "05"}, {5, 7, "05"}, {4, 6, "12"}, {5, 6, "12"},
-                             {6, 9, "41"}, {7, 9, "41"}, {6, 8, "03"}, {7, 8, "03"},
-                             {6, 7, "15"}, {7, 7, "15"}, {6, 6, "22"}, {7, 6, "22"}}));
-  s.TString = "0405" "5 5 5 5 5 5 5 5 5 ";  // a target none of these pairs can be
+  StartOn(With(DeadBoard(),
+               {{0, 9, "11"}, {1, 9, "11"}, {0, 8, "23"}, {1, 8, "23"}, {0, 7, "35"}, {1, 7, "35"},
+                {0, 6, "42"}, {1, 6, "42"}, {2, 9, "21"}, {3, 9, "21"}, {2, 8, "33"}, {3, 8, "33"},
+                {2, 7, "45"}, {3, 7, "45"}, {2, 6, "02"}, {3, 6, "02"}, {4, 9, "31"}, {5, 9, "31"},
+                {4, 8, "43"}, {5, 8, "43"}, {4, 7, "05"}, {5, 7, "05"}, {4, 6, "12"}, {5, 6, "12"},
+                {6, 9, "41"}, {7, 9, "41"}, {6, 8, "03"}, {7, 8, "03"}, {6, 7, "15"}, {7, 7, "15"},
+                {6, 6, "22"}, {7, 6, "22"}}));
+  s.TString =
+      "0405"
+      "5 5 5 5 5 5 5 5 5 ";  // a target none of these pairs can be
 
   for (int hand = 0; hand < 13; ++hand) {
     ASSERT_EQ(s.ShowMsg, kMsgNone) << "hand " << hand;
@@ -223,13 +224,11 @@ TEST_P(PairKing, OnlyThirteenHandsAndExactly325PointsOnReachingLevelTwo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, PairKing,
-                         ::testing::Values(PairKingCase{1, 13, 325, 26, true},
-                                           PairKingCase{1, 12, 325, 26, false},
-                                           PairKingCase{1, 14, 325, 28, false},
-                                           PairKingCase{1, 13, 326, 26, false},
-                                           PairKingCase{1, 13, 325, 24, false},
-                                           PairKingCase{2, 13, 325, 40, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PairKing,
+    ::testing::Values(PairKingCase{1, 13, 325, 26, true}, PairKingCase{1, 12, 325, 26, false},
+                      PairKingCase{1, 14, 325, 28, false}, PairKingCase{1, 13, 326, 26, false},
+                      PairKingCase{1, 13, 325, 24, false}, PairKingCase{2, 13, 325, 40, false}));
 
 // ---------------------------------------------------------------------------------------------
 // RefreshLv and DrawEXPCircle
@@ -302,7 +301,7 @@ TEST_F(Gauge, FlashColoursBrightenToWhiteThenFadeToTheRing) {
     std::string inner;
   };
   const Flash flashes[] = {
-      {0, Rgb3(50, 150, 50), Rgb3(0, 250, 0)},      {1, Rgb3(90, 170, 90), Rgb3(50, 250, 50)},
+      {0, Rgb3(50, 150, 50), Rgb3(0, 250, 0)},       {1, Rgb3(90, 170, 90), Rgb3(50, 250, 50)},
       {3, Rgb3(170, 210, 170), Rgb3(150, 250, 150)}, {5, Rgb3(250, 250, 250), Rgb3(250, 250, 250)},
       {6, Rgb3(236, 236, 236), Rgb3(236, 236, 236)}, {13, Rgb3(138, 138, 138), Rgb3(138, 138, 138)},
       {20, Rgb3(40, 40, 40), Rgb3(40, 40, 40)}};
@@ -310,16 +309,17 @@ TEST_F(Gauge, FlashColoursBrightenToWhiteThenFadeToTheRing) {
     rec.log->clear();
     game.DrawEXPCircle(0.1, f.notc);
     const double start = 1.57 - 6.28 * 0.1;
-    EXPECT_THAT(Circles(), ElementsAre(Arc(320, f.outer, 4, start, 1.57),
-                                       Arc(300, f.inner, 2, start, 1.57)))
+    EXPECT_THAT(Circles(),
+                ElementsAre(Arc(320, f.outer, 4, start, 1.57), Arc(300, f.inner, 2, start, 1.57)))
         << "flash " << f.notc;
   }
 }
 
 TEST_F(Gauge, TwoDigitLevelsPrintFurtherLeft) {
-  const std::pair<int, std::string> levels[] = {
-      {1, "LvBox Print 1 at 2915,200"}, {9, "LvBox Print 9 at 2915,200"},
-      {10, "LvBox Print 10 at 2830,200"}, {123, "LvBox Print 123 at 2830,200"}};
+  const std::pair<int, std::string> levels[] = {{1, "LvBox Print 1 at 2915,200"},
+                                                {9, "LvBox Print 9 at 2915,200"},
+                                                {10, "LvBox Print 10 at 2830,200"},
+                                                {123, "LvBox Print 123 at 2830,200"}};
   for (const auto& [lv, print] : levels) {
     s.Lv = lv;
     ShowStill(0, lv * 14 + 10);

@@ -36,12 +36,19 @@ TEST(Commatise, AtMostTwoCommas) {
 
 TEST(GetGameTime, HoursMinutesSecondsOfTwoDigits) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "00:00:00"},          {5, "00:00:05"},         {59, "00:00:59"},
-      {60, "00:01:00"},         {3599, "00:59:59"},      {3725, "01:02:05"},
-      {36000 + 600 + 6, "10:10:06"}, {99 * 3600 + 3599, "99:59:59"},
-      {100 * 3600, "00:00:00"}, {123 * 3600 + 125, "23:02:05"},
+      {0, "00:00:00"},
+      {5, "00:00:05"},
+      {59, "00:00:59"},
+      {60, "00:01:00"},
+      {3599, "00:59:59"},
+      {3725, "01:02:05"},
+      {36000 + 600 + 6, "10:10:06"},
+      {99 * 3600 + 3599, "99:59:59"},
+      {100 * 3600, "00:00:00"},
+      {123 * 3600 + 125, "23:02:05"},
   };
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(GetGameTime(seconds), text) << seconds;
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(GetGameTime(seconds), text) << seconds;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -63,8 +70,8 @@ class ScoreReadout : public GameTest {
 TEST_F(ScoreReadout, RollsUpInDecimalSteps) {
   game.RefreshScore(Request::NewGame);
   s.Score = 375;
-  EXPECT_THAT(Roll(), ElementsAre(100, 200, 300, 310, 320, 330, 340, 350, 360, 370, 371, 372,
-                                  373, 374, 375));
+  EXPECT_THAT(Roll(), ElementsAre(100, 200, 300, 310, 320, 330, 340, 350, 360, 370, 371, 372, 373,
+                                  374, 375));
   EXPECT_EQ(s.ScoreLabel, "375");
 
   s.Score = 2375;
@@ -140,27 +147,27 @@ std::string DigitCall(const std::string& at, const std::string& from) {
 TEST_F(FloatingScore, DigitsRiseFromTheHandsCell) {
   Float(375, 3, 5);
   // 500 x 3 + 200 = 1700; 570 x 5 - 490 - 23 = 2337. Digit d sits at y = 220.4 (d - 1) + 19 d.
-  EXPECT_THAT(Frame(), ElementsAre(DigitCall("1700,2337", "20,497.8"),
-                                   DigitCall("1890.3,2337", "20,1455.4"),
-                                   DigitCall("2080.6,2337", "20,976.6")));
-  EXPECT_THAT(Frame(), ElementsAre(DigitCall("1700,2314", "20,497.8"),
-                                   DigitCall("1890.3,2314", "20,1455.4"),
-                                   DigitCall("2080.6,2314", "20,976.6")));
+  EXPECT_THAT(Frame(),
+              ElementsAre(DigitCall("1700,2337", "20,497.8"), DigitCall("1890.3,2337", "20,1455.4"),
+                          DigitCall("2080.6,2337", "20,976.6")));
+  EXPECT_THAT(Frame(),
+              ElementsAre(DigitCall("1700,2314", "20,497.8"), DigitCall("1890.3,2314", "20,1455.4"),
+                          DigitCall("2080.6,2314", "20,976.6")));
 }
 
 TEST_F(FloatingScore, ZeroIsTheTenthDigitRow) {
   Float(1050, 3, 5);
-  EXPECT_THAT(Frame(), ElementsAre(DigitCall("1700,2337", "20,19"),
-                                   DigitCall("1890.3,2337", "20,2173.6"),
-                                   DigitCall("2080.6,2337", "20,976.6"),
-                                   DigitCall("2270.9,2337", "20,2173.6")));
+  EXPECT_THAT(
+      Frame(),
+      ElementsAre(DigitCall("1700,2337", "20,19"), DigitCall("1890.3,2337", "20,2173.6"),
+                  DigitCall("2080.6,2337", "20,976.6"), DigitCall("2270.9,2337", "20,2173.6")));
 }
 
 TEST_F(FloatingScore, StaysOnTheBoardNearTheTopAndTheRightEdge) {
   const struct {
     int col, row;
     const char* at;
-  } cases[] = {{0, 0, "200,627"}, {0, 1, "200,627"}, {0, 2, "200,627"},
+  } cases[] = {{0, 0, "200,627"},   {0, 1, "200,627"},   {0, 2, "200,627"},
                {8, 9, "4200,4617"}, {9, 9, "4200,4617"}, {9, 0, "4200,627"}};
   for (const auto& c : cases) {
     s.TScoreFrame = 0;
@@ -186,7 +193,8 @@ TEST_F(FloatingScore, TwentyFramesFadingInTheLastSix) {
   }
   EXPECT_EQ(drawn, 20);
   std::vector<std::string> expected(14, "20");
-  for (const char* x : {"193", "366", "539", "712", "885", "1058"}) expected.push_back(x);
+  for (const char* x : {"193", "366", "539", "712", "885", "1058"})
+    expected.push_back(x);
   EXPECT_THAT(sourceX, ElementsAreArray(expected));
   EXPECT_EQ(s.TScore, 0);
   EXPECT_EQ(s.TScoreFrame, 0);
@@ -194,7 +202,8 @@ TEST_F(FloatingScore, TwentyFramesFadingInTheLastSix) {
 
 TEST_F(FloatingScore, NewHandStartsAgainFromItsFirstFrame) {
   Float(25, 1, 5);
-  for (int frame = 0; frame < 10; ++frame) Frame();
+  for (int frame = 0; frame < 10; ++frame)
+    Frame();
   Float(39, 6, 4);
   EXPECT_THAT(Frame(), ElementsAre(DigitCall("3200,1767", "20,497.8"),
                                    DigitCall("3390.3,1767", "20,1934.2")));
@@ -236,8 +245,8 @@ std::string TileAt(int colour, const std::string& at) {
 TEST_F(FlyingTiles, RowHandFliesAsARowWithItsOutline) {
   Launch("112233", 3, 1);
   game.PaintBits();
-  EXPECT_THAT(Tiles(), ElementsAre(TileAt(1, "1500,2000"), TileAt(2, "2000,2000"),
-                                   TileAt(3, "2500,2000")));
+  EXPECT_THAT(Tiles(),
+              ElementsAre(TileAt(1, "1500,2000"), TileAt(2, "2000,2000"), TileAt(3, "2500,2000")));
   EXPECT_THAT(CallsStartingWith(*rec.log, "PBox Print"),
               ElementsAre("PBox Print 1 at 1550,2020 rgb(255,255,255) Rockwell 20.25",
                           "PBox Print 2 at 2030,2020 rgb(255,255,255) Rockwell 20.25",
@@ -250,8 +259,8 @@ TEST_F(FlyingTiles, RowHandFliesAsARowWithItsOutline) {
 
   rec.log->clear();
   game.PaintBits();
-  EXPECT_THAT(Tiles(), ElementsAre(TileAt(1, "1525,1925"), TileAt(2, "2025,1925"),
-                                   TileAt(3, "2525,1925")));
+  EXPECT_THAT(Tiles(),
+              ElementsAre(TileAt(1, "1525,1925"), TileAt(2, "2025,1925"), TileAt(3, "2525,1925")));
 }
 
 TEST_F(FlyingTiles, ColumnHandFliesAsAColumn) {
@@ -264,9 +273,9 @@ TEST_F(FlyingTiles, ColumnHandFliesAsAColumn) {
   rec.log->clear();
   Launch("0102030405", 1, 5);
   game.PaintBits();
-  EXPECT_THAT(Tiles(), ElementsAre(TileAt(0, "1500,2000"), TileAt(0, "1500,2500"),
-                                   TileAt(0, "1500,3000"), TileAt(0, "1500,3500"),
-                                   TileAt(0, "1500,4000")));
+  EXPECT_THAT(Tiles(),
+              ElementsAre(TileAt(0, "1500,2000"), TileAt(0, "1500,2500"), TileAt(0, "1500,3000"),
+                          TileAt(0, "1500,3500"), TileAt(0, "1500,4000")));
 }
 
 // From row 4 rising at 0.15 with 0.09 of gravity per tick: 4 - 0.15 n + 0.045 n (n - 1) first

@@ -26,10 +26,12 @@ std::vector<std::string> With(std::vector<std::string> rows, std::vector<Cell> c
   for (const Cell& cell : cells) {
     std::istringstream in(rows[cell.row]);
     std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
+    for (std::string t; in >> t;)
+      tokens.push_back(t);
     tokens[cell.col] = cell.token;
     std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i) row += (i ? " " : "") + tokens[i];
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      row += (i ? " " : "") + tokens[i];
     rows[cell.row] = row;
   }
   return rows;
@@ -131,10 +133,10 @@ TEST_P(TargetMade, CountsInEitherOrderEvenWhenNoValidHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, TargetMade,
-    ::testing::Values(MadeCase{"ReversedInARow", {{2, 9, "14"}, {3, 9, "03"}}, 2, 9, 3, 9, "1403",
-                               "H2939|"},
-                      MadeCase{"ShownOrderInAColumn", {{6, 8, "03"}, {6, 9, "14"}}, 6, 8, 6, 9,
-                               "0314", "H6869|"}),
+    ::testing::Values(
+        MadeCase{"ReversedInARow", {{2, 9, "14"}, {3, 9, "03"}}, 2, 9, 3, 9, "1403", "H2939|"},
+        MadeCase{
+            "ShownOrderInAColumn", {{6, 8, "03"}, {6, 9, "14"}}, 6, 8, 6, 9, "0314", "H6869|"}),
     [](const ::testing::TestParamInfo<MadeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(TargetInPlay, TargetTilesWithAThirdAreAnOrdinaryHand) {
@@ -211,7 +213,8 @@ TEST_F(GameTest, TargetCountsByItsLength) {
     const int n = static_cast<int>(c.tiles.size());
     s.TargetProg = c.target;
     s.TString = fwd + kFiller;
-    for (double* stat : stats) *stat = 0;
+    for (double* stat : stats)
+      *stat = 0;
 
     EXPECT_TRUE(game.ChkTarget(2, 6, 2 + n - 1, 6)) << n;
     EXPECT_EQ(s.BitTiles, fwd);
@@ -232,9 +235,11 @@ TEST_F(GameTest, AfterTheSixteenthTargetNothingMatches) {
   EXPECT_EQ(s.BestFile, "T" + kFiller + "|");
 
   SetBoard(s, DeadBoard());
-  for (int c = 0; c < 5; ++c) s.Grid[c][4] = *ParseCellCode("11");
+  for (int c = 0; c < 5; ++c)
+    s.Grid[c][4] = *ParseCellCode("11");
   s.TString = "1111111111" + kFiller;  // even tiles left over are never the target
-  for (int n = 2; n <= 5; ++n) EXPECT_FALSE(game.ChkTarget(0, 4, n - 1, 4)) << n;
+  for (int n = 2; n <= 5; ++n)
+    EXPECT_FALSE(game.ChkTarget(0, 4, n - 1, 4)) << n;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,7 +316,8 @@ TEST_F(TargetStrip, GameLeftMidChangeStartsTheNextWithTheStripInPlace) {
     s.TargetProg = 2;
     s.ShownTarget = 1;
     s.TargetAnim = 0;
-    for (int tick = 0; tick < 7; ++tick) game.RefreshTarget();
+    for (int tick = 0; tick < 7; ++tick)
+      game.RefreshTarget();
     ASSERT_NE(s.TargetTileTop[0], 120);
     game.RefreshTarget(request);
     if (request == Request::NewGame) game.HardTarget(1);
@@ -398,7 +404,8 @@ TEST_F(TargetStrip, SeventeenthTargetShowsFiveEmptySlots) {
   game.HardTarget(1);
   game.RefreshTarget();
   s.TargetProg = 17;
-  for (int tick = 1; tick <= 21; ++tick) game.RefreshTarget();
+  for (int tick = 1; tick <= 21; ++tick)
+    game.RefreshTarget();
   EXPECT_EQ(s.TString, kFiller);
   EXPECT_EQ(s.TLabel, "for 50,000 pts");
   const auto pictures = CallsStartingWith(*rec.log, "TargetTile");

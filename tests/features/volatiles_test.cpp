@@ -26,10 +26,12 @@ std::vector<std::string> With(std::vector<std::string> rows, std::initializer_li
   for (const Cell& cell : cells) {
     std::istringstream in(rows[cell.row]);
     std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
+    for (std::string t; in >> t;)
+      tokens.push_back(t);
     tokens[cell.col] = cell.token;
     std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i) row += (i ? " " : "") + tokens[i];
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      row += (i ? " " : "") + tokens[i];
     rows[cell.row] = row;
   }
   return rows;
@@ -86,7 +88,8 @@ TEST_F(Budget, LevelOneGameStartsTheLongCooldownAndMakesNoVolatile) {
 
   Settle();
   for (int c = 0; c < kCols; ++c) {
-    for (int r = 0; r < kRows; ++r) EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << "," << r;
+    for (int r = 0; r < kRows; ++r)
+      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << "," << r;
   }
   EXPECT_EQ(s.CoolDown, 100);
 
@@ -119,9 +122,9 @@ TEST_P(Spawn, NewTileBecomesAVolatileAboveTheLevelsThreshold) {
   s.LvBurns = c.lvBurns;
   s.CoolDown = c.coolDown;
   s.Grid[0][0] = kEmpty;
-  s.GlowFrame = 0;       // no glow draw in this tick
-  random.Queue(0.2);     // colour 1
-  random.Queue(0.5);     // number 3
+  s.GlowFrame = 0;    // no glow draw in this tick
+  random.Queue(0.2);  // colour 1
+  random.Queue(0.5);  // number 3
   random.Queue(c.r);
 
   game.Timer1Tick();
@@ -130,8 +133,7 @@ TEST_P(Spawn, NewTileBecomesAVolatileAboveTheLevelsThreshold) {
   EXPECT_EQ(s.GridSpcl[0][0], c.marker);
   EXPECT_EQ(s.LvBurns, c.lvBurnsAfter);
   EXPECT_EQ(s.CoolDown, c.coolDownAfter);
-  EXPECT_THAT(s.BestFile,
-              EndsWith(c.marker == Marker::NewVolatile ? "-0013b|" : "-0013X|"));
+  EXPECT_THAT(s.BestFile, EndsWith(c.marker == Marker::NewVolatile ? "-0013b|" : "-0013X|"));
 }
 
 // Level 2's threshold is 1.92 - ln(3)^0.1 = 0.9106, level 5's 1.92 - ln(6)^0.1 = 0.8599.
@@ -187,7 +189,12 @@ TEST_F(Burns, VolatileOverVolatileBurnsOnlyBelowTheLowerOne) {
 }
 
 TEST_F(Burns, EveryActiveVolatileBurnsColumnByColumnTopDown) {
-  Board({{6, 5, "11B"}, {6, 6, "45"}, {2, 0, "22B"}, {2, 1, "05"}, {9, 8, "33B"}, {9, 9, "14"},
+  Board({{6, 5, "11B"},
+         {6, 6, "45"},
+         {2, 0, "22B"},
+         {2, 1, "05"},
+         {9, 8, "33B"},
+         {9, 9, "14"},
          {6, 2, "44b"}});
   game.DoBurns();
   EXPECT_THAT(s.BurnList, ElementsAre("2105", "6645", "9914"));
@@ -271,7 +278,9 @@ class BurnsInPlay : public GameTest {};
 TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
   const auto rows = With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}, {7, 3, "12B"}, {7, 4, "21M"}});
   StartOn(rows);
-  s.TString = "0405" "5 5 5 5 5 5 5 5 5 ";
+  s.TString =
+      "0405"
+      "5 5 5 5 5 5 5 5 5 ";
   const std::string above = s.Grid[7][2].Code();
   const std::string top = s.Grid[7][0].Code();
 
@@ -281,7 +290,8 @@ TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
 
   // Tick until the burn step, then count the ticks of its animation.
   int guard = 0;
-  while (s.DoingBurns == 0 && guard++ < 100) game.Timer1Tick();
+  while (s.DoingBurns == 0 && guard++ < 100)
+    game.Timer1Tick();
   ASSERT_EQ(s.DoingBurns, 1);
   EXPECT_THAT(s.BurnList, ElementsAre("7421"));
   int animation = 1;
@@ -301,7 +311,9 @@ TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
 
 TEST_F(BurnsInPlay, HandUnderAVolatileDropsItIntoTheBottomRowAndEndsTheGame) {
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  s.TString = "0405" "5 5 5 5 5 5 5 5 5 ";
+  s.TString =
+      "0405"
+      "5 5 5 5 5 5 5 5 5 ";
   int bestGames = 0;
   game.OnBestGame = [&] { ++bestGames; };
 
@@ -310,7 +322,8 @@ TEST_F(BurnsInPlay, HandUnderAVolatileDropsItIntoTheBottomRowAndEndsTheGame) {
   ASSERT_EQ(s.HandsMade, 1);
   Settle();
   EXPECT_EQ(s.GameOver, 1);
-  for (int tick = 0; tick < 100 && s.ShowMsg != kMsgGameOver; ++tick) game.Timer1Tick();
+  for (int tick = 0; tick < 100 && s.ShowMsg != kMsgGameOver; ++tick)
+    game.Timer1Tick();
 
   EXPECT_EQ(s.ShowMsg, kMsgGameOver);
   EXPECT_EQ(s.Grid[5][9].Code(), "41");
@@ -353,9 +366,9 @@ TEST_F(BurnAnimation, EighteenFramesSixWholeThenShrinking) {
     EXPECT_NEAR(h, 510 * (1 - psz), 1e-6) << frame;
     const int grey = static_cast<int>(std::nearbyint(255 * (1 - psz)));
     EXPECT_THAT(prints[0], ::testing::StartsWith("PBox Print 1 at 2050,"));
-    EXPECT_THAT(prints[0], ::testing::HasSubstr("rgb(" + std::to_string(grey) + "," +
-                                                std::to_string(grey) + "," +
-                                                std::to_string(grey) + ")"));
+    EXPECT_THAT(prints[0],
+                ::testing::HasSubstr("rgb(" + std::to_string(grey) + "," + std::to_string(grey) +
+                                     "," + std::to_string(grey) + ")"));
     if (frame < 18) {
       EXPECT_EQ(s.DoingBurns, 1) << frame;
       EXPECT_EQ(s.BurnList.size(), 1u) << frame;

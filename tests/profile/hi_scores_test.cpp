@@ -24,7 +24,8 @@ class HiScoresTest : public ::testing::Test {
   }
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
-    for (int i = 0; i < kHiScoreRows; ++i) rows.push_back(Row(i));
+    for (int i = 0; i < kHiScoreRows; ++i)
+      rows.push_back(Row(i));
     return rows;
   }
   std::vector<std::string> Names() const {
@@ -66,10 +67,8 @@ TEST_F(HiScoresTest, NewGameFindsItsPlaceByScoreThenHands) {
       {400, 25, 2, {"A", "New", "B", "C"}},  // fewer hands than the other 400
       {400, 35, 3, {"A", "B", "New", "C"}},  // more hands
       {400, 30, 2, {"A", "New", "B", "C"}},  // same hands: the newer game first
-      {600, 90, 1, {"New", "A", "B", "C"}},
-      {300, 40, 3, {"A", "B", "New", "C"}},
-      {350, 1, 3, {"A", "B", "New", "C"}},
-      {100, 5, 4, {"A", "B", "C", "New"}},
+      {600, 90, 1, {"New", "A", "B", "C"}}, {300, 40, 3, {"A", "B", "New", "C"}},
+      {350, 1, 3, {"A", "B", "New", "C"}},  {100, 5, 4, {"A", "B", "C", "New"}},
       {0, 5, 0, {"A", "B", "C"}},  // empty rows read 0 with 0 hands: fewer than 5
   };
   for (const Case& c : cases) {
@@ -167,12 +166,11 @@ TEST_F(HiScoresTest, RankWords) {
     const char* word;
   };
   const Case cases[] = {
-      {0, "Unranked"}, {1, "First"},   {2, "Second"},  {3, "Third"},   {4, "Fourth"},
-      {5, "Fifth"},    {6, "Sixth"},   {7, "Seventh"}, {8, "Eighth"},  {9, "Ninth"},
-      {10, "Tenth"},   {11, "11th"},   {12, "12th"},   {13, "13th"},   {19, "19th"},
-      {20, "20th"},    {21, "21st"},   {22, "22nd"},   {23, "23rd"},   {24, "24th"},
-      {30, "30th"},    {31, "31st"},   {42, "42nd"},   {53, "53rd"},   {99, "99th"},
-      {100, "100th"},  {101, "101st"},
+      {0, "Unranked"}, {1, "First"},   {2, "Second"},  {3, "Third"}, {4, "Fourth"}, {5, "Fifth"},
+      {6, "Sixth"},    {7, "Seventh"}, {8, "Eighth"},  {9, "Ninth"}, {10, "Tenth"}, {11, "11th"},
+      {12, "12th"},    {13, "13th"},   {19, "19th"},   {20, "20th"}, {21, "21st"},  {22, "22nd"},
+      {23, "23rd"},    {24, "24th"},   {30, "30th"},   {31, "31st"}, {42, "42nd"},  {53, "53rd"},
+      {99, "99th"},    {100, "100th"}, {101, "101st"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list.RankWord(c.rank), c.word) << c.rank;

@@ -14,22 +14,14 @@ TEST(NumValTest, TextsGiveTheirNumber) {
     double value;
   };
   const Case cases[] = {
-      {"", 0},        // nothing held
-      {"x", 0},       // the empty-cell code
-      {"B", 0},       // a mark code
-      {"M", 0},
-      {"7x", 7},      // two characters: the leading number only
-      {"x5", 0},
-      {" 7", 7},      // leading blanks are skipped
-      {"-3", -3},
-      {".5", 0.5},
-      {"5.", 5},
-      {"12", 12},
-      {"0.5", 0.5},   // three or more characters: the whole text
-      {"1000", 1000},
-      {"1.5", 1.5},
-      {"-12.25", -12.25},
-      {"9999999", 9999999},
+      {"", 0},                    // nothing held
+      {"x", 0},                   // the empty-cell code
+      {"B", 0},                   // a mark code
+      {"M", 0},       {"7x", 7},  // two characters: the leading number only
+      {"x5", 0},      {" 7", 7},  // leading blanks are skipped
+      {"-3", -3},     {".5", 0.5},  {"5.", 5},          {"12", 12},
+      {"0.5", 0.5},  // three or more characters: the whole text
+      {"1000", 1000}, {"1.5", 1.5}, {"-12.25", -12.25}, {"9999999", 9999999},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NumVal(c.text), c.value) << '"' << c.text << '"';

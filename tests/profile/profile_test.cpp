@@ -15,16 +15,16 @@ using NumberField = double Profile::*;
 
 // Every total, record and sum, and the housekeeping numbers that reset to 0.
 constexpr NumberField kZeroedFields[] = {
-    &Profile::ProfileMinor,     &Profile::ProfileRevision,   &Profile::BoardScale,
-    &Profile::TotalPoints,      &Profile::TotalHands,        &Profile::TotalTime,
-    &Profile::TotalEchoUps,     &Profile::TotalLevelUps,     &Profile::GamesStarted,
-    &Profile::GamesFinished,    &Profile::TotalTargets2,     &Profile::TotalTargets3,
-    &Profile::TotalTargets4,    &Profile::TotalTargets5,     &Profile::TotalGreatMoves,
+    &Profile::ProfileMinor,       &Profile::ProfileRevision, &Profile::BoardScale,
+    &Profile::TotalPoints,        &Profile::TotalHands,      &Profile::TotalTime,
+    &Profile::TotalEchoUps,       &Profile::TotalLevelUps,   &Profile::GamesStarted,
+    &Profile::GamesFinished,      &Profile::TotalTargets2,   &Profile::TotalTargets3,
+    &Profile::TotalTargets4,      &Profile::TotalTargets5,   &Profile::TotalGreatMoves,
     &Profile::TotalPerfectStarts, &Profile::TotalExcellents, &Profile::TotalKorVus,
-    &Profile::BestScore,        &Profile::MostHands,         &Profile::HighestLevel,
-    &Profile::HighestTarget,    &Profile::LongestGame,       &Profile::LargestEcho,
-    &Profile::BestHandScore,    &Profile::SumScores,         &Profile::SumHands,
-    &Profile::SumLevels,        &Profile::SumTargets,
+    &Profile::BestScore,          &Profile::MostHands,       &Profile::HighestLevel,
+    &Profile::HighestTarget,      &Profile::LongestGame,     &Profile::LargestEcho,
+    &Profile::BestHandScore,      &Profile::SumScores,       &Profile::SumHands,
+    &Profile::SumLevels,          &Profile::SumTargets,
 };
 
 // A profile that has been played: nothing at its default.
@@ -33,7 +33,8 @@ Profile PlayedProfile() {
   p.ProfileName = "Ann.dat";
   p.ProfileId = 1234567;
   double v = 1;
-  for (NumberField field : kZeroedFields) p.*field = v++;
+  for (NumberField field : kZeroedFields)
+    p.*field = v++;
   p.BestHand = "1112131415";
   for (int i = 0; i < kLevelSlots; ++i) {
     p.LvRecords[i] = 100 + i;

@@ -77,8 +77,8 @@ TEST_F(BoardDrawingTest, MultiplierNumberTakesTheTintOfItsColour) {
   for (int colour = 0; colour < 5; ++colour) {
     rec.log->clear();
     game.DrawTile(2, 2, colour, 4, Marker::Multiplier);
-    EXPECT_EQ(Calls("PBox Print"),
-              DrawLog{"PBox Print 4 at 1030,1020 " + std::string(tints[colour]) + " Rockwell 20.25"})
+    EXPECT_EQ(Calls("PBox Print"), DrawLog{"PBox Print 4 at 1030,1020 " +
+                                           std::string(tints[colour]) + " Rockwell 20.25"})
         << "colour " << colour;
   }
 }
@@ -91,8 +91,8 @@ TEST_F(BoardDrawingTest, GlowOnlyOnMultiplierBlocksForFramesZeroToFour) {
     int inn;
     bool glows;
   };
-  const Case cases[] = {{Marker::Multiplier, 0, true},  {Marker::Multiplier, 2, true},
-                        {Marker::Multiplier, 4, true},  {Marker::Multiplier, -1, false},
+  const Case cases[] = {{Marker::Multiplier, 0, true},    {Marker::Multiplier, 2, true},
+                        {Marker::Multiplier, 4, true},    {Marker::Multiplier, -1, false},
                         {Marker::Multiplier, -30, false}, {Marker::Multiplier, 5, false},
                         {Marker::None, 2, false}};
   for (const Case& c : cases) {
@@ -165,10 +165,10 @@ TEST_F(BoardDrawingTest, StretchCopiesTheWholeBoardAtTheVisibleSize) {
     EXPECT_EQ((*rec.log)[0], "PBox2 Cls");
     double fx, fy, fw, fh, tx, ty, tw, th;
     char op[8] = {};
-    ASSERT_EQ(std::sscanf((*rec.log)[1].c_str(),
-                          "PBox2 Blit PBox %lf,%lf %lfx%lf to %lf,%lf %lfx%lf %7s", &fx, &fy, &fw,
-                          &fh, &tx, &ty, &tw, &th, op),
-              9)
+    ASSERT_EQ(
+        std::sscanf((*rec.log)[1].c_str(), "PBox2 Blit PBox %lf,%lf %lfx%lf to %lf,%lf %lfx%lf %7s",
+                    &fx, &fy, &fw, &fh, &tx, &ty, &tw, &th, op),
+        9)
         << (*rec.log)[1];
     EXPECT_EQ(fx, 0);
     EXPECT_EQ(fy, 0);

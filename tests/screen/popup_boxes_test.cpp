@@ -39,7 +39,8 @@ class PopupBoxTest : public GameTest {
   std::vector<std::string> Drawn() const {
     std::vector<std::string> out;
     for (const auto& call : *rec.log) {
-      if ((StartsWith(call, "PBox Picture PerfBox(") || StartsWith(call, "PBox Picture LvUpMask(")) &&
+      if ((StartsWith(call, "PBox Picture PerfBox(") ||
+           StartsWith(call, "PBox Picture LvUpMask(")) &&
           EndsWith(call, " and")) {
         out.push_back(call.substr(13, call.find(' ', 13) - 13));
       } else if (StartsWith(call, "LVPic FilledBox 0,0-") && !out.empty()) {
@@ -68,7 +69,7 @@ class PopupBoxTest : public GameTest {
 };
 
 using Frames = std::vector<std::vector<std::string>>;
-const std::string kGreen = "rgb(0,100,0)";     // Great Move
+const std::string kGreen = "rgb(0,100,0)";       // Great Move
 const std::string kYellowBg = "rgb(180,180,0)";  // Excellent
 
 TEST_F(PopupBoxTest, PhaseClimbsToFiveHoldsAndFallsAfterDismissal) {
@@ -127,29 +128,31 @@ TEST_F(PopupBoxTest, BoxIsBlendedThroughTheMaskOntoTheMiddleOfTheBoard) {
        3,
        {"PBox Picture PerfBox(2) at 1562.5,2155 and", "LVMix Picture PerfBox(2) at 0,0 xor",
         "LVPic FilledBox 0,0-1875,690 ", "LVMix Blit LVPic 0,0 125x46 to 0,0 125x46 and",
-        "PBox Blit LVMix 0,0 125x46 to 104.166666666667,143.666666666667 125x46 or",
-        "LVPic Cls", "LVMix Cls"}},
+        "PBox Blit LVMix 0,0 125x46 to 104.166666666667,143.666666666667 125x46 or", "LVPic Cls",
+        "LVMix Cls"}},
       {kMsgLevelUp,
        1,
        {"PBox Picture LvUpMask(0) at 1067.5,1172.5 and", "LVMix Picture LvUpMask(0) at 0,0 xor",
         "LVPic FilledBox 0,0-2865,2655 ", "LVMix Blit LVPic 0,0 191x177 to 0,0 191x177 and",
-        "PBox Blit LVMix 0,0 191x177 to 71.1666666666667,78.1666666666667 191x177 or",
-        "LVPic Cls", "LVMix Cls"}},
+        "PBox Blit LVMix 0,0 191x177 to 71.1666666666667,78.1666666666667 191x177 or", "LVPic Cls",
+        "LVMix Cls"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     game.ShowMessage(c.code);
-    for (int i = 0; i < c.ticks; ++i) Tick();
+    for (int i = 0; i < c.ticks; ++i)
+      Tick();
     std::size_t from = 0;
     for (const std::string& expected : c.calls) {
-      const auto it = std::find_if(rec.log->begin() + static_cast<std::ptrdiff_t>(from),
-                                   rec.log->end(),
-                                   [&](const std::string& call) { return StartsWith(call, expected); });
+      const auto it =
+          std::find_if(rec.log->begin() + static_cast<std::ptrdiff_t>(from), rec.log->end(),
+                       [&](const std::string& call) { return StartsWith(call, expected); });
       ASSERT_NE(it, rec.log->end()) << "missing, or out of order: " << expected;
       from = static_cast<std::size_t>(it - rec.log->begin()) + 1;
     }
     Click();
-    for (int i = 0; i < 6; ++i) Tick();
+    for (int i = 0; i < 6; ++i)
+      Tick();
   }
 }
 
@@ -165,23 +168,49 @@ struct Look {
 TEST_F(PopupBoxTest, EachBoxShowsItsTextsColoursBorderAndStreaks) {
   const std::string white = "rgb(255,255,255) MS Sans Serif ";
   const Look looks[] = {
-      {kMsgPerfectStart, "rgb(0,100,100)",
-       {"LVPic Print Perfect Start! at 150,180 " + white + "16"}, "rgb(0,255,255) w3", 10,
-       "PerfSlash(0)", "PerfSlashUD(0)"},
-      {kMsgNoMoves, "rgb(0,0,100)",
+      {kMsgPerfectStart,
+       "rgb(0,100,100)",
+       {"LVPic Print Perfect Start! at 150,180 " + white + "16"},
+       "rgb(0,255,255) w3",
+       10,
+       "PerfSlash(0)",
+       "PerfSlashUD(0)"},
+      {kMsgNoMoves,
+       "rgb(0,0,100)",
        {"LVPic Print No Moves! at 280,50 " + white + "16",
         "LVPic Print Click to continue at 100,430 rgb(150,150,250) MS Sans Serif 8"},
-       "rgb(0,150,255) w3", 0, "", ""},
-      {kMsgKorVu, "rgb(0,0,0)", {"LVPic Print Kor-Vu at 220,80 " + white + "24"},
-       "rgb(255,255,255) w3", 0, "", ""},
-      {kMsgGreatMove, "rgb(0,100,0)", {"LVPic Print Great Move! at 170,180 " + white + "16"},
-       "rgb(0,255,0) w3", 10, "NMoveSlash(0)", "NMoveSlashUD(0)"},
-      {kMsgExcellent, "rgb(180,180,0)",
-       {"LVPic Print Excellent at 260,180 " + white + "16 bold"}, "rgb(255,255,0) w3", 10,
-       "XMoveSlash(0)", "XMoveSlashUD(0)"},
-      {kMsgPairKing, "rgb(255,255,0)",
-       {"LVPic Print Pair King! at 320,180 rgb(0,0,0) MS Sans Serif 16"}, "rgb(180,180,0) w8",
-       0, "", ""},
+       "rgb(0,150,255) w3",
+       0,
+       "",
+       ""},
+      {kMsgKorVu,
+       "rgb(0,0,0)",
+       {"LVPic Print Kor-Vu at 220,80 " + white + "24"},
+       "rgb(255,255,255) w3",
+       0,
+       "",
+       ""},
+      {kMsgGreatMove,
+       "rgb(0,100,0)",
+       {"LVPic Print Great Move! at 170,180 " + white + "16"},
+       "rgb(0,255,0) w3",
+       10,
+       "NMoveSlash(0)",
+       "NMoveSlashUD(0)"},
+      {kMsgExcellent,
+       "rgb(180,180,0)",
+       {"LVPic Print Excellent at 260,180 " + white + "16 bold"},
+       "rgb(255,255,0) w3",
+       10,
+       "XMoveSlash(0)",
+       "XMoveSlashUD(0)"},
+      {kMsgPairKing,
+       "rgb(255,255,0)",
+       {"LVPic Print Pair King! at 320,180 rgb(0,0,0) MS Sans Serif 16"},
+       "rgb(180,180,0) w8",
+       0,
+       "",
+       ""},
   };
   for (const Look& look : looks) {
     SCOPED_TRACE(look.code);
@@ -214,7 +243,8 @@ TEST_F(PopupBoxTest, EachBoxShowsItsTextsColoursBorderAndStreaks) {
 // Streaks start at Int((600 + H) * u) - 300, even ones rise and odd ones fall by the box's speed,
 // and a streak that has left the box re-enters at the other side.
 TEST_F(PopupBoxTest, StreaksMoveEachTickAndReEnterAtTheOtherSide) {
-  for (int i = 0; i < 10; ++i) cosmetic.Queue(0.5);  // each starts at Int(1290 * 0.5) - 300
+  for (int i = 0; i < 10; ++i)
+    cosmetic.Queue(0.5);  // each starts at Int(1290 * 0.5) - 300
   game.ShowMessage(kMsgGreatMove);
   const auto streakY = [&] {
     std::vector<int> ys;
@@ -314,9 +344,9 @@ TEST_F(PopupBoxTest, LevelUpBoxShowsScoreRatingAndBestHand) {
   int streaks = 0;
   for (const auto& call : Calls("LVPic Picture ")) {
     if (call.find("Slash") == std::string::npos) continue;
-    const std::string head = std::string(streaks % 2 == 0 ? "LVPic Picture LvSlash(0)"
-                                                           : "LVPic Picture LVSlashUD(0)") +
-                             " at " + std::to_string(120 * streaks) + ",";
+    const std::string head =
+        std::string(streaks % 2 == 0 ? "LVPic Picture LvSlash(0)" : "LVPic Picture LVSlashUD(0)") +
+        " at " + std::to_string(120 * streaks) + ",";
     EXPECT_TRUE(StartsWith(call, head)) << call;
     ++streaks;
   }
@@ -347,7 +377,8 @@ TEST_F(PopupBoxTest, LevelUpBoxRatesTheLevelOncePerShowing) {
   EXPECT_EQ(profile.LvCounts[2], 1);
 
   Click();
-  for (int i = 0; i < 6; ++i) Tick();
+  for (int i = 0; i < 6; ++i)
+    Tick();
   EXPECT_TRUE(rec.log->empty());
   s.LvScore = 500;
   game.ShowMessage(kMsgLevelUp);

@@ -73,9 +73,11 @@ TEST_F(ScriptedGame, EveryMilestoneEchoTargetsAndAVolatileToGameOver) {
     topRow.push_back({8, "33"});
     topRow.push_back({9, "33"});
     std::vector<std::string> rows = dead;
-    for (const auto& [c, code] : topRow) rows[0].replace(3 * c, 2, code);
+    for (const auto& [c, code] : topRow)
+      rows[0].replace(3 * c, 2, code);
     std::string board = "board";
-    for (const auto& row : rows) board += " " + row;
+    for (const auto& row : rows)
+      board += " " + row;
     return board + "\n";
   };
 
@@ -192,10 +194,12 @@ TEST_F(ScriptedGame, EveryMilestoneEchoTargetsAndAVolatileToGameOver) {
 
   // Hand 21: the orange run under the volatile; it drops five rows and turns active.
   std::string column4;
-  for (const char* code : {"21", "32", "43", "04", "15"}) column4 += " " + SpawnDraws(code);
+  for (const char* code : {"21", "32", "43", "04", "15"})
+    column4 += " " + SpawnDraws(code);
   Hand(4, 1, 4, 5, column4);
   expected += "H4145|";
-  for (const char* code : {"21", "32", "43", "04", "15"}) expected += Spawn(4, code);
+  for (const char* code : {"21", "32", "43", "04", "15"})
+    expected += Spawn(4, code);
   EXPECT_EQ(State("Score"), "3884");  // + 850 x 1.28
   const std::string volatileRow = JsonField(Run("state\n"), "Grid");
   EXPECT_NE(volatileRow.find("43B"), std::string::npos);

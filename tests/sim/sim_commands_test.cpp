@@ -24,7 +24,8 @@ class SimCommands : public ::testing::Test {
   }
   std::string Board(const std::vector<std::string>& rows) {
     std::string board = "board";
-    for (const auto& row : rows) board += " " + row;
+    for (const auto& row : rows)
+      board += " " + row;
     return board + "\n";
   }
 
@@ -36,20 +37,45 @@ TEST_F(SimCommands, RefusedCommandsPrintOneErrorAndChangeNothing) {
   Run("new\nsettle\n");
   const std::string before = Run("state\nprofile?\nlog\n");
   std::string board99 = "board";
-  for (int i = 0; i < 99; ++i) board99 += " 11";
+  for (int i = 0; i < 99; ++i)
+    board99 += " 11";
   std::string badCell = "board";
-  for (int i = 0; i < 100; ++i) badCell += i == 57 ? " 61" : " 11";
+  for (int i = 0; i < 100; ++i)
+    badCell += i == 57 ? " 61" : " 11";
   std::string markedEmpty = "board";
-  for (int i = 0; i < 100; ++i) markedEmpty += i == 3 ? " xM" : " 11";
+  for (int i = 0; i < 100; ++i)
+    markedEmpty += i == 3 ? " xM" : " 11";
   const char* refused[] = {
-      "jump 3",           "set Nothing 3",     "set Lv three",     "set CSelStart 123",
-      "set GridHS 1.5",   "set LvUpRating 7",  "set Grid 11",      "profile Nothing 1",
-      "profile LvRecords(26) 5", "profile BestScore lots", "draws 0.5 1",  "draws -0.1",
-      "draws 0.2 x",      "tick many",         "press M 1 1",      "press L 10 1",
-      "move 1",           "release a b",       "drag 1 1 1",       "price 3 3 1 3",
-      "price 0 0 1 1",    "hand 0 0 0",        "timer Timer9",     "seed -4",
-      "new now",          "state 1",           "autoplay x",       board99.c_str(),
-      badCell.c_str(),    markedEmpty.c_str(),
+      "jump 3",
+      "set Nothing 3",
+      "set Lv three",
+      "set CSelStart 123",
+      "set GridHS 1.5",
+      "set LvUpRating 7",
+      "set Grid 11",
+      "profile Nothing 1",
+      "profile LvRecords(26) 5",
+      "profile BestScore lots",
+      "draws 0.5 1",
+      "draws -0.1",
+      "draws 0.2 x",
+      "tick many",
+      "press M 1 1",
+      "press L 10 1",
+      "move 1",
+      "release a b",
+      "drag 1 1 1",
+      "price 3 3 1 3",
+      "price 0 0 1 1",
+      "hand 0 0 0",
+      "timer Timer9",
+      "seed -4",
+      "new now",
+      "state 1",
+      "autoplay x",
+      board99.c_str(),
+      badCell.c_str(),
+      markedEmpty.c_str(),
   };
   for (const char* command : refused) {
     bool ok = true;
@@ -90,7 +116,8 @@ TEST_F(SimCommands, BoardSetsEveryCellWithItsMarkerAndStopsTheFall) {
   ASSERT_TRUE(ok);
   const std::string state = Run("state\n");
   std::string grid = "[";
-  for (const auto& row : rows) grid += (grid.size() > 1 ? ",\"" : "\"") + row + "\"";
+  for (const auto& row : rows)
+    grid += (grid.size() > 1 ? ",\"" : "\"") + row + "\"";
   EXPECT_EQ(JsonField(state, "Grid"), grid + "]");
   EXPECT_EQ(JsonField(state, "GridDrop").find_first_of("123456789"), std::string::npos);
 }
@@ -101,7 +128,8 @@ TEST_F(SimCommands, TextValuesKeepTheRestOfTheLine) {
   EXPECT_EQ(JsonField(state, "TString"), "1122 5 5");
   EXPECT_EQ(JsonField(state, "BestFile"), "");
   EXPECT_EQ(JsonField(state, "MsgQ"), "[5,6]");
-  EXPECT_EQ(JsonField(Run("profile?\n"), "LvRecords"), "[0,0,0,500,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
+  EXPECT_EQ(JsonField(Run("profile?\n"), "LvRecords"),
+            "[0,0,0,500,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
 }
 
 TEST_F(SimCommands, PricesHandsAndPrintsRealsShortly) {

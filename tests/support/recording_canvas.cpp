@@ -6,21 +6,31 @@ namespace korvu::test {
 
 namespace {
 
-std::string N(double v) { return NumText(v); }
-std::string C(Rgb c) { return "rgb(" + N(c.r) + "," + N(c.g) + "," + N(c.b) + ")"; }
+std::string N(double v) {
+  return NumText(v);
+}
+std::string C(Rgb c) {
+  return "rgb(" + N(c.r) + "," + N(c.g) + "," + N(c.b) + ")";
+}
 std::string Op(RasterOp op) {
   switch (op) {
-    case RasterOp::Copy: return "copy";
-    case RasterOp::And: return "and";
-    case RasterOp::Or: return "or";
-    case RasterOp::Xor: return "xor";
+    case RasterOp::Copy:
+      return "copy";
+    case RasterOp::And:
+      return "and";
+    case RasterOp::Or:
+      return "or";
+    case RasterOp::Xor:
+      return "xor";
   }
   return "?";
 }
 
 }  // namespace
 
-void RecordingCanvas::Add(const std::string& call) { m_log->push_back(m_name + " " + call); }
+void RecordingCanvas::Add(const std::string& call) {
+  m_log->push_back(m_name + " " + call);
+}
 
 void RecordingCanvas::Cls() {
   m_x = m_y = 0;
@@ -30,9 +40,15 @@ void RecordingCanvas::SetCurrent(double x, double y) {
   m_x = x;
   m_y = y;
 }
-void RecordingCanvas::SetForeColor(Rgb colour) { m_colour = colour; }
-void RecordingCanvas::SetFont(const Font& font) { m_font = font; }
-void RecordingCanvas::SetDrawWidth(int pixels) { m_width = pixels; }
+void RecordingCanvas::SetForeColor(Rgb colour) {
+  m_colour = colour;
+}
+void RecordingCanvas::SetFont(const Font& font) {
+  m_font = font;
+}
+void RecordingCanvas::SetDrawWidth(int pixels) {
+  m_width = pixels;
+}
 
 // A print names its place, colour and font: "PBox Print 7 at 3530,1520 rgb(255,255,255) Rockwell
 // 20.25".

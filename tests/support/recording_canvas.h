@@ -52,8 +52,8 @@ class RecordingCanvas final : public Canvas {
 struct RecordingCanvases {
   explicit RecordingCanvases(Game& game);
   std::shared_ptr<DrawLog> log = std::make_shared<DrawLog>();
-  RecordingCanvas PBox{"PBox", log}, PBox2{"PBox2", log}, LvBox{"LvBox", log},
-      LVPic{"LVPic", log}, LVMix{"LVMix", log}, GOBox{"GOBox", log};
+  RecordingCanvas PBox{"PBox", log}, PBox2{"PBox2", log}, LvBox{"LvBox", log}, LVPic{"LVPic", log},
+      LVMix{"LVMix", log}, GOBox{"GOBox", log};
   std::vector<std::unique_ptr<RecordingCanvas>> TargetTile;
 };
 

@@ -54,7 +54,9 @@ std::string JsonArray(const Range& values) {
   return out + "]";
 }
 
-std::string JsonColour(Rgb c) { return JsonArray(std::vector<int>{c.r, c.g, c.b}); }
+std::string JsonColour(Rgb c) {
+  return JsonArray(std::vector<int>{c.r, c.g, c.b});
+}
 
 template <typename Record>
 struct FieldDef {
@@ -70,7 +72,8 @@ FieldDef<Record> Number(const std::string& name, T Record::*member) {
   return {name, [member](const Record& r) { return JsonNumber(static_cast<double>(r.*member)); },
           [member](Record& r, const std::string& value) -> std::string {
             double v;
-            const bool ok = std::is_floating_point_v<T> ? ParseReal(value, v) : ParseWhole(value, v);
+            const bool ok =
+                std::is_floating_point_v<T> ? ParseReal(value, v) : ParseWhole(value, v);
             if (!ok) return "not a number: " + value;
             if constexpr (std::is_same_v<T, bool>) {
               if (v != 0 && v != 1) return "expected 0 or 1: " + value;
@@ -150,7 +153,8 @@ std::string DropRows(const GameState& s) {
   std::string out = "[";
   for (int r = 0; r < kRows; ++r) {
     std::vector<double> row;
-    for (int c = 0; c < kCols; ++c) row.push_back(s.GridDrop[c][r]);
+    for (int c = 0; c < kCols; ++c)
+      row.push_back(s.GridDrop[c][r]);
     out += (r > 0 ? "," : "") + JsonArray(row);
   }
   return out + "]";
@@ -202,7 +206,8 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         {"BurnList",
          [](const S& s) {
            std::string out = "[";
-           for (const auto& e : s.BurnList) out += (out.size() > 1 ? "," : "") + JsonString(e);
+           for (const auto& e : s.BurnList)
+             out += (out.size() > 1 ? "," : "") + JsonString(e);
            return out + "]";
          },
          nullptr},
@@ -307,7 +312,8 @@ std::string SavedGrid(const Board<std::string>& grid) {
   std::string out = "[";
   for (int r = 0; r < kRows; ++r) {
     std::string row;
-    for (int c = 0; c < kCols; ++c) row += (c > 0 ? " " : "") + grid[c][r];
+    for (int c = 0; c < kCols; ++c)
+      row += (c > 0 ? " " : "") + grid[c][r];
     out += (r > 0 ? "," : "") + JsonString(row);
   }
   return out + "]";
@@ -408,11 +414,21 @@ std::string JsonString(const std::string& text) {
   std::string out = "\"";
   for (const unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -432,7 +448,9 @@ std::string StateJson(const Game& game) {
   return out + "}";
 }
 
-std::string ProfileJson(const Profile& profile) { return ToJson(ProfileFields(), profile) + "}"; }
+std::string ProfileJson(const Profile& profile) {
+  return ToJson(ProfileFields(), profile) + "}";
+}
 
 std::string SetStateField(Game& game, const std::string& name, const std::string& value) {
   for (const auto& field : StateFields()) {

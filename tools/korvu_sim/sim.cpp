@@ -22,7 +22,8 @@ std::vector<std::string> Tokens(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> out;
   std::string token;
-  while (in >> token) out.push_back(token);
+  while (in >> token)
+    out.push_back(token);
   return out;
 }
 
@@ -184,7 +185,8 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
       }
       draws.push_back(r);
     }
-    for (double r : draws) m_random.Queue(r);
+    for (double r : draws)
+      m_random.Queue(r);
     return "";
   }
   if (command == "new" || command == "newgame") {
@@ -396,7 +398,8 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
   const std::string name = rest;
   if (command == "create") {
     std::string box = name;
-    const CreateResult result = CreateProfile(box, *m_select, *m_storage, m_profile, ClockIdSource());
+    const CreateResult result =
+        CreateProfile(box, *m_select, *m_storage, m_profile, ClockIdSource());
     if (result.message) {
       m_out << result.message->text << '\n';
     } else if (result.created) {
@@ -420,7 +423,8 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
   if (command == "profiles") {
     m_select->UpdFile1();
     std::string out = "[";
-    for (const auto& file : m_select->File1) out += (out.size() > 1 ? "," : "") + JsonString(RemoveExt(file));
+    for (const auto& file : m_select->File1)
+      out += (out.size() > 1 ? "," : "") + JsonString(RemoveExt(file));
     m_out << out << "]\n";
     return "";
   }
