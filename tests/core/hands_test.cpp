@@ -9,29 +9,6 @@
 namespace korvu::test {
 namespace {
 
-using Rows = std::vector<std::string>;
-
-// Writes tokens ("23", "11M", ...) over a board, from (c, r) rightwards or downwards.
-Rows With(Rows rows, int c, int r, bool across, const std::vector<std::string>& tokens) {
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const int cc = across ? c + static_cast<int>(k) : c;
-    const int rr = across ? r : r + static_cast<int>(k);
-    std::istringstream in(rows[rr]);
-    std::vector<std::string> cells;
-    for (std::string t; in >> t;)
-      cells.push_back(t);
-    cells[cc] = tokens[k];
-    std::string row;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      row += (i ? " " : "") + cells[i];
-    rows[rr] = row;
-  }
-  return rows;
-}
-
-constexpr bool kAcross = true;
-constexpr bool kDown = false;
-
 struct PriceCase {
   const char* name;
   std::vector<std::string> tiles;

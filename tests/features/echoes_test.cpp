@@ -9,28 +9,6 @@
 namespace korvu::test {
 namespace {
 
-struct Cell {
-  int col;
-  int row;
-  const char* token;
-};
-
-// A board with some cells written over.
-std::vector<std::string> With(std::vector<std::string> rows, std::initializer_list<Cell> cells) {
-  for (const Cell& cell : cells) {
-    std::istringstream in(rows[cell.row]);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-      tokens.push_back(t);
-    tokens[cell.col] = cell.token;
-    std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-      row += (i ? " " : "") + tokens[i];
-    rows[cell.row] = row;
-  }
-  return rows;
-}
-
 constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kRed{255, 0, 0};
 const std::string kNoTarget =

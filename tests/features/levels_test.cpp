@@ -16,28 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct Cell {
-  int col;
-  int row;
-  const char* token;
-};
-
-// A board with some cells written over.
-std::vector<std::string> With(std::vector<std::string> rows, std::initializer_list<Cell> cells) {
-  for (const Cell& cell : cells) {
-    std::istringstream in(rows[cell.row]);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-      tokens.push_back(t);
-    tokens[cell.col] = cell.token;
-    std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-      row += (i ? " " : "") + tokens[i];
-    rows[cell.row] = row;
-  }
-  return rows;
-}
-
 std::string Rgb3(int r, int g, int b) {
   return "rgb(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + ")";
 }

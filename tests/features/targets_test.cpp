@@ -15,28 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct Cell {
-  int col;
-  int row;
-  const char* token;
-};
-
-// A board with some cells written over.
-std::vector<std::string> With(std::vector<std::string> rows, std::vector<Cell> cells) {
-  for (const Cell& cell : cells) {
-    std::istringstream in(rows[cell.row]);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-      tokens.push_back(t);
-    tokens[cell.col] = cell.token;
-    std::string row;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-      row += (i ? " " : "") + tokens[i];
-    rows[cell.row] = row;
-  }
-  return rows;
-}
-
 const std::string kFiller = "5 5 5 5 5 5 5 5 5 ";
 
 // A three-tile hand of 350 left standing in column 9, so no board below asks for "No Moves!".

@@ -23,6 +23,36 @@ void SetBoard(GameState& state, const std::vector<std::string>& rows) {
   }
 }
 
+namespace {
+
+void Put(Rows& rows, int c, int r, const std::string& token) {
+  std::istringstream in(rows[r]);
+  std::vector<std::string> cells;
+  for (std::string t; in >> t;)
+    cells.push_back(t);
+  cells[c] = token;
+  std::string row;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    row += (i ? " " : "") + cells[i];
+  rows[r] = row;
+}
+
+}  // namespace
+
+Rows With(Rows rows, const std::vector<Cell>& cells) {
+  for (const Cell& cell : cells)
+    Put(rows, cell.col, cell.row, cell.token);
+  return rows;
+}
+
+Rows With(Rows rows, int c, int r, bool across, const Tiles& tokens) {
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const int offset = static_cast<int>(k);
+    Put(rows, across ? c + offset : c, across ? r : r + offset, tokens[k]);
+  }
+  return rows;
+}
+
 std::vector<std::string> DeadBoard() {
   // Colours and numbers step by 2 or 3 (mod 5) between neighbours in both directions, so no two
   // neighbours are equal and no step is ever +1 or -1.

@@ -13,6 +13,23 @@ namespace korvu::test {
 // Ten rows, top first, each ten tokens as korvu-sim's board command takes them ("31", "24M",
 // "05B", "x"). Fails the test on a malformed board.
 void SetBoard(GameState& state, const std::vector<std::string>& rows);
+using Rows = std::vector<std::string>;
+using Tiles = std::vector<std::string>;
+
+// A cell to write over a board: column, row and token.
+struct Cell {
+  int col;
+  int row;
+  const char* token;
+};
+// The board with the cells written over.
+Rows With(Rows rows, const std::vector<Cell>& cells);
+
+inline constexpr bool kAcross = true;
+inline constexpr bool kDown = false;
+// The board with tokens written from (c, r) rightwards or downwards.
+Rows With(Rows rows, int c, int r, bool across, const Tiles& tokens);
+
 // A full resting board without any valid hand: no two equal neighbours and no three-tile
 // pattern anywhere. Tests write their hands over it.
 std::vector<std::string> DeadBoard();
