@@ -159,7 +159,8 @@ std::int64_t Game::AddScore(double sta, int nob, bool isTarget) {
     }
     s.EchoPrevScore = nob;
   }
-  const auto points = static_cast<std::int64_t>(pts);
+  // Held far below the integer's limit, so no stored factor can make the points overflow.
+  const auto points = static_cast<std::int64_t>(std::isnan(pts) ? 0 : std::clamp(pts, -1e15, 1e15));
   s.Score += points;
   s.LvScore += points;
   if (s.HandsMade == 0 && points >= s.GridHS && !isTarget) {

@@ -64,7 +64,8 @@ void Game::LoadGame() {
       s.GridSpcl[c][r] = s.Grid[c][r].Empty() ? Marker::None : mark.value_or(Marker::None);
     }
   }
-  s.EchoMultiplier = Round15(std::isfinite(sg.SGEchoMultiplier) ? sg.SGEchoMultiplier : 1);
+  s.EchoMultiplier =
+      Round15(std::isfinite(sg.SGEchoMultiplier) ? std::clamp(sg.SGEchoMultiplier, 1.0, 1e6) : 1);
   s.EchoProg = Whole<int>(sg.SGEchoProg, 0, 1e9);
   s.Exp = std::isfinite(sg.SGExp) ? std::max(sg.SGExp, 0.0) : 0;
   s.NLv = Whole<std::int64_t>(sg.SGNLv, 0, kMaxWhole);

@@ -1,0 +1,112 @@
+#include "fuzz/targets.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/game.h"
+#include "platform/files.h"
+#include "profile/num_val.h"
+#include "profile/storage.h"
+
+namespace korvu::fuzz {
+
+namespace {
+
+#define KORVU_CHECK(condition)      \
+  do {                              \
+    if (!(condition)) std::abort(); \
+  } while (0)
+
+std::string Text(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// One scratch folder per process, removed when the process ends.
+struct ScratchFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("korvu-fuzz-" + std::to_string(::getpid()));
+  ScratchFolder() { std::filesystem::create_directories(path); }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+const std::filesystem::path& Scratch() {
+  static const ScratchFolder folder;
+  return folder.path;
+}
+
+struct World {
+  Profile profile;
+  HiScoreList hiScores;
+  CollectedReports reports;
+  TextStore store;
+  Random noise{5};
+  Random random{6};
+  Random cosmetic{7};
+  Storage storage{Scratch(), profile, hiScores, reports, store, noise};
+  Game game{profile, hiScores, random, cosmetic};
+};
+
+}  // namespace
+
+void HsList(const std::uint8_t* data, std::size_t size) {
+  World w;
+  w.store.RTB = Text(data, size);
+  if (!w.storage.ParseHSList()) return;
+  HiScoreList first = w.hiScores;
+  w.hiScores.CountHS();
+  w.hiScores.ProfileRank(12);
+  w.storage.BuildHSList();
+  KORVU_CHECK(w.storage.ParseHSList());
+  // The rows up to the first one whose level reads 0 come back as they were.
+  for (int i = 0; i < kHiScoreRows && FieldNumber(first.HSLevels[i]) != 0; ++i) {
+    KORVU_CHECK(w.hiScores.HSNames[i] == first.HSNames[i]);
+    KORVU_CHECK(w.hiScores.HSScores[i] == first.HSScores[i]);
+    KORVU_CHECK(w.hiScores.HSIds[i] == first.HSIds[i]);
+  }
+  w.hiScores.AddHiScore(500, "Fuzz", 3, 20, 77);
+}
+
+void ProfileText(const std::uint8_t* data, std::size_t size) {
+  World w;
+  w.profile.ProfileName = "Fuzz.dat";
+  w.storage.LoadProfileText(Text(data, size));
+  w.storage.CompileHS();
+  w.game.LoadGame();
+  for (int tick = 0; tick < 30; ++tick)
+    w.game.Timer1Tick();
+  w.game.MouseDown(1, 250, 250);
+  w.game.MouseMove(1250, 250);
+  w.game.MouseUp(1, 1250, 250);
+  for (int tick = 0; tick < 5; ++tick)
+    w.game.Timer1Tick();
+}
+
+void NumValText(const std::uint8_t* data, std::size_t size) {
+  const std::string text = Text(data, size);
+  try {
+    const double value = NumVal(text);
+    KORVU_CHECK(std::isfinite(value));
+  } catch (const ConversionError&) {
+    KORVU_CHECK(text.size() >= 3);  // short texts always read their leading number
+  }
+}
+
+void LoadRtb(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes = Text(data, size);
+  const std::filesystem::path path = Scratch() / "load.dat";
+  WriteFileSafely(path, bytes);
+  TextStore store;
+  store.LoadRTB(path);
+  KORVU_CHECK(store.RTB.size() == bytes.size());
+  // Any byte but 0 comes back through the scrambler unchanged.
+  if (bytes.find('\0') == std::string::npos) KORVU_CHECK(Scramble(store.RTB, kFileKey) == bytes);
+}
+
+}  // namespace korvu::fuzz

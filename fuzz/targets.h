@@ -1,0 +1,20 @@
+// The parsers of stored data under fuzzing: each entry takes any bytes and must neither crash nor
+// break the rules it states (it aborts when it finds one broken).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace korvu::fuzz {
+
+// A hi-score list text after unscrambling: parsed, then written and read back.
+void HsList(const std::uint8_t* data, std::size_t size);
+// A profile text after unscrambling: split, read into the variables, saved game resumed and
+// played a few ticks.
+void ProfileText(const std::uint8_t* data, std::size_t size);
+// NumVal of any text.
+void NumValText(const std::uint8_t* data, std::size_t size);
+// A file read by the text store, and the scrambler's round trip.
+void LoadRtb(const std::uint8_t* data, std::size_t size);
+
+}  // namespace korvu::fuzz

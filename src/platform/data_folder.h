@@ -1,0 +1,27 @@
+// Where the game keeps its files: beside the program, in its own folder, as long as that folder
+// can be written; otherwise (a copy installed system-wide) in the user's data folder,
+// $XDG_DATA_HOME/kor-vu or by default ~/.local/share/kor-vu.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace korvu {
+
+// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
+std::optional<std::string> ProcessEnv(const std::string& name);
+
+using WritableTest = std::function<bool(const std::filesystem::path& folder)>;
+bool CanWrite(const std::filesystem::path& folder);
+
+// The data folder for a program folder; the user's folder is created when it is chosen.
+std::filesystem::path DataFolder(const std::filesystem::path& programFolder,
+                                 const EnvLookup& env = ProcessEnv,
+                                 const WritableTest& writable = CanWrite);
+
+}  // namespace korvu
