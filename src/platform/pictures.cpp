@@ -4,13 +4,37 @@
 
 namespace korvu {
 
+namespace {
+
+struct Info {
+  const char* name;
+  int count;
+  int width;
+  int height;
+};
+
+constexpr std::array<Info, kPictureNames> kInfo = {{
+    {"ColourBox", 5, 34, 34},      {"GlowBox", 5, 33, 33},       {"MyBKrnd", 1, 211, 215},
+    {"MyBkrnd2", 1, 211, 215},     {"PerfBox", 5, 125, 46},      {"LvUpMask", 5, 191, 177},
+    {"XMoveSlash", 1, 1, 41},      {"XMoveSlashUD", 1, 1, 41},   {"NMoveSlash", 1, 1, 41},
+    {"NMoveSlashUD", 1, 1, 41},    {"PerfSlash", 1, 1, 41},      {"PerfSlashUD", 1, 1, 41},
+    {"LvSlash", 1, 1, 41},         {"LVSlashUD", 1, 1, 41},      {"LvArrow", 1, 101, 75},
+    {"LVScorePic", 5, 20, 20},     {"TBox", 1, 83, 199},         {"TargetImg", 6, 34, 34},
+    {"TargetPanel", 1, 224, 87},   {"EchoBar", 1, 224, 37},      {"TotalScoreBar", 1, 226, 36},
+    {"HandsMadeBar", 1, 225, 36},  {"LvBoxBack", 1, 226, 57},    {"Marble", 1, 778, 579},
+    {"Stone", 1, 309, 576},        {"MainMenuButton", 1, 172, 35}, {"PanelButton", 3, 206, 33},
+}};
+
+const Info& Of(PictureName name) { return kInfo[static_cast<std::size_t>(name)]; }
+
+}  // namespace
+
 std::string PictureText(PictureRef picture) {
-  static constexpr std::array<const char*, 18> kNames = {
-      "ColourBox",  "GlowBox",      "MyBKrnd",    "MyBkrnd2",     "PerfBox",   "LvUpMask",
-      "XMoveSlash", "XMoveSlashUD", "NMoveSlash", "NMoveSlashUD", "PerfSlash", "PerfSlashUD",
-      "LvSlash",    "LVSlashUD",    "LvArrow",    "LVScorePic",   "TBox",      "TargetImg"};
-  return std::string(kNames[static_cast<std::size_t>(picture.name)]) + "(" +
-         std::to_string(picture.index) + ")";
+  return std::string(Of(picture.name).name) + "(" + std::to_string(picture.index) + ")";
 }
+
+int PictureCount(PictureName name) { return Of(name).count; }
+int PictureWidthPx(PictureRef picture) { return Of(picture.name).width; }
+int PictureHeightPx(PictureRef picture) { return Of(picture.name).height; }
 
 }  // namespace korvu

@@ -25,7 +25,19 @@ enum class PictureName {
   LVScorePic,  // 0..4, rating icons
   TBox,        // digit sheet, 83 x 199
   TargetImg,   // 0..5, target tiles; 5 is the empty slot
+  // The game window's own pictures.
+  TargetPanel,     // frame reading Target, 224 x 87
+  EchoBar,         // bar reading Echo, 224 x 37
+  TotalScoreBar,   // bar reading Total Score, 226 x 36
+  HandsMadeBar,    // bar reading Hands Made, 225 x 36
+  LvBoxBack,       // bar reading Current Level with a dark circle at its right end, 226 x 57
+  Marble,          // blue marble window background, 778 x 579
+  Stone,           // grey stone lower panel, 309 x 576
+  MainMenuButton,  // 172 x 35
+  PanelButton,     // 0 Save & Quit, 1 Quit, Don't Save, 2 Cancel; 206 x 33
 };
+
+inline constexpr int kPictureNames = static_cast<int>(PictureName::PanelButton) + 1;
 
 struct PictureRef {
   PictureName name;
@@ -35,12 +47,10 @@ struct PictureRef {
 
 std::string PictureText(PictureRef picture);
 
-// Supplies picture sizes and pixels; the engine itself only needs the names.
-class Pictures {
- public:
-  virtual ~Pictures() = default;
-  virtual int WidthPx(PictureRef picture) const = 0;
-  virtual int HeightPx(PictureRef picture) const = 0;
-};
+// How many pictures a name has (ColourBox 5, TargetImg 6, MyBKrnd 1, ...).
+int PictureCount(PictureName name);
+// Every picture's size in pixels, as the game's screens lay them out.
+int PictureWidthPx(PictureRef picture);
+int PictureHeightPx(PictureRef picture);
 
 }  // namespace korvu

@@ -1,0 +1,69 @@
+// The canvas over Qt: a QImage drawn with QPainter. Coordinates arrive in twips and are divided
+// by 15 into pixels; Blit rectangles are pixels already. Copy, AND, OR and XOR are raster
+// operations on the pixels' bits, as the boxes' masks need.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/canvas.h"
+
+namespace korvu {
+
+// Where a canvas finds the pixels of a named picture.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  virtual const QImage& Image(PictureRef picture) const = 0;
+};
+
+class QtCanvas final : public Canvas {
+ public:
+  // A canvas of the given pixel size and background colour; pictures may be null when the canvas
+  // never paints one.
+  QtCanvas(int widthPx, int heightPx, Rgb background, const PictureSource* pictures);
+
+  const QImage& image() const { return m_image; }
+  QImage& image() { return m_image; }
+  void Resize(int widthPx, int heightPx);
+  void SetBackColor(Rgb colour);
+  // A picture Cls paints after filling with the background colour (a picture box's picture).
+  void SetBackgroundPicture(const QImage* picture);
+
+  void Cls() override;
+  void SetCurrent(double x, double y) override;
+  void SetForeColor(Rgb colour) override;
+  void SetFont(const Font& font) override;
+  void SetDrawWidth(int pixels) override;
+  void Print(std::string_view text) override;
+  double TextWidth(std::string_view text) override;
+  void Line(double x1, double y1, double x2, double y2, Rgb colour, LineKind kind) override;
+  void Circle(double x, double y, double radius, Rgb colour, double start = 0,
+              double end = 0) override;
+  void PSet(double x, double y, Rgb colour) override;
+  void PaintPicture(PictureRef picture, double x, double y, RasterOp op) override;
+  void PaintPicture(PictureRef picture, double x, double y, double w, double h,
+                    RasterOp op) override;
+  void PaintPicture(PictureRef picture, double x, double y, double w, double h, double sx,
+                    double sy, double sw, double sh, RasterOp op) override;
+  void Blit(const Canvas& source, RectPx to, RectPx from, RasterOp op) override;
+
+ private:
+  QImage m_image;
+  Rgb m_back;
+  const PictureSource* m_pictures;
+  const QImage* m_backgroundPicture = nullptr;
+  double m_x = 0, m_y = 0;
+  Rgb m_fore{0, 0, 0};
+  QFont m_font;
+  int m_drawWidth = 1;
+};
+
+// Registers the substitutes of the game's font names (Arial, Arial Unicode MS and MS Sans Serif
+// by Liberation Sans, Rockwell by Roboto Slab, Terminal by DejaVu Sans Mono). Call once after
+// the application object exists.
+void RegisterFontSubstitutions();
+// A font of the game sized so that a point is 96/72 pixels, whatever the screen's resolution.
+QFont ToQFont(const Font& font);
+
+}  // namespace korvu

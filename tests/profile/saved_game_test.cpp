@@ -1,0 +1,368 @@
+// The saved game and leaving a game: Save & Quit copies the running game into the profile,
+// Continue resumes it once, Quit Don't Save and Cancel, the records stored when a finished game
+// is left, the panel's watch, and the date text kept with a saved game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "profile/storage.h"
+#include "support/fixtures.h"
+
+namespace korvu::test {
+namespace {
+
+// Every saved-game variable as one text, to compare held games.
+std::string Describe(const SavedGame& g) {
+  std::string out = std::to_string(g.SGExists) + "|" + g.SGDate + "|";
+  for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < kRows; ++r)
+      out += g.SGGrid[c][r] + g.SGGridSpcl[c][r] + ",";
+  }
+  for (double v : {g.SGScore, g.SGLv, g.SGExp, g.SGNLv, g.SGTargetProg, g.SGEchoMultiplier,
+                   g.SGEchoProg, g.SGHandsMade, g.SGLvBestScore, g.SGLvScore, g.SGEchoPrevScore,
+                   g.SGGameTime, g.SGHasExcellent}) {
+    out += std::to_string(v) + "|";
+  }
+  return out + g.SGTString + "|" + g.SGLvBestHand + "|" + g.SGBestFile;
+}
+
+class SavedGameTest : public GameTest {
+ protected:
+  // A game in its middle: level 4 with multiplier blocks and volatiles on the board, a running
+  // echo chain, a later target and a log.
+  void StartMidGame() {
+    StartOn(With(DeadBoard(), {{0, 9, "33"},
+                               {1, 9, "33"},
+                               {2, 3, "12M"},
+                               {7, 5, "45M"},
+                               {4, 1, "33b"},
+                               {6, 2, "41B"}}));
+    s.ScreenVisible = true;
+    s.Score = 12345;
+    s.Lv = 4;
+    s.Exp = 37.5;
+    s.NLv = 66;
+    s.TargetProg = 5;
+    s.TString =
+        "120431"
+        "5 5 5 5 5 5 5 5 5 ";
+    s.EchoMultiplier = 1.15;
+    s.EchoProg = 3;
+    s.HandsMade = 40;
+    s.GameTime = 754;
+    s.LvBestHand = "1213141516";
+    s.LvBestScore = 480;
+    s.LvScore = 2100;
+    s.EchoPrevScore = 3;
+    s.HasExcellent = 1;
+    s.BestFile = "T02135 5 5 5 5 5 5 5 5 |-000X11|H0002|";
+    // Not kept with a saved game:
+    s.EchoPrevHand = "1112";
+    s.EchoPrevLen = 2;
+    s.CoolDown = 3;
+    s.LvBurns = 2;
+  }
+  void SaveAndQuit(const std::string& date = "25th April '08") {
+    game.MainMenuButton();
+    ASSERT_TRUE(s.SAQVisible);
+    game.SaveAndQuit(date);
+  }
+};
+
+TEST_F(SavedGameTest, SaveAndQuitThenContinueResumesTheSameGame) {
+  StartMidGame();
+  const GameState before = s;
+
+  SaveAndQuit();
+  EXPECT_TRUE(profile.Saved.SGExists);
+  EXPECT_EQ(profile.Saved.SGDate, "25th April '08");
+  EXPECT_FALSE(s.ScreenVisible);
+  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_FALSE(s.Timer1Enabled);
+  EXPECT_FALSE(s.Timer2Enabled);
+  EXPECT_EQ(s.AbleAction, 1);
+
+  // Another game is started and left in between; the held game is untouched.
+  game.ResetGame();
+  Settle();
+  EXPECT_TRUE(profile.Saved.SGExists);
+  EXPECT_EQ(profile.Saved.SGScore, 12345);
+
+  game.LoadGame();
+
+  EXPECT_EQ(BoardRows(s), BoardRows(before));
+  EXPECT_EQ(s.Score, 12345);
+  EXPECT_EQ(s.Lv, 4);
+  EXPECT_EQ(s.Exp, 37.5);
+  EXPECT_EQ(s.NLv, 66);
+  EXPECT_EQ(s.TargetProg, 5);
+  EXPECT_FALSE(s.TargetPending);
+  EXPECT_EQ(s.TString, before.TString);
+  EXPECT_EQ(s.EchoMultiplier, 1.15);
+  EXPECT_EQ(s.EchoProg, 3);
+  EXPECT_EQ(s.HandsMade, 40);
+  EXPECT_EQ(s.GameTime, 754);
+  EXPECT_EQ(s.LvBestHand, "1213141516");
+  EXPECT_EQ(s.LvBestScore, 480);
+  EXPECT_EQ(s.LvScore, 2100);
+  EXPECT_EQ(s.EchoPrevScore, 3);
+  EXPECT_EQ(s.HasExcellent, 1);
+  EXPECT_EQ(s.BestFile, before.BestFile);
+  EXPECT_EQ(s.GameOver, 0);
+  // The echo chain's previous hand, the cooldown and the level's burn budget start afresh.
+  EXPECT_EQ(s.EchoPrevHand, "000000000");
+  EXPECT_EQ(s.EchoPrevLen, 0);
+  EXPECT_EQ(s.CoolDown, 0);
+  EXPECT_EQ(s.LvBurns, 0);
+  // The read-outs show the restored game at once, and play goes on.
+  EXPECT_EQ(s.ShownScore, 12345);
+  EXPECT_EQ(s.ScoreLabel, "12,345");
+  EXPECT_EQ(s.GaugeExp, 37.5);
+  EXPECT_EQ(s.ShownTarget, 5);
+  EXPECT_EQ(s.TLabel, "for 2,000 pts");
+  EXPECT_TRUE(s.Timer1Enabled);
+  EXPECT_TRUE(s.Timer2Enabled);
+  EXPECT_EQ(s.AbleAction, 1);
+  // A saved game is resumed once.
+  EXPECT_FALSE(profile.Saved.SGExists);
+}
+
+TEST_F(SavedGameTest, SavingAgainReplacesTheHeldGame) {
+  StartMidGame();
+  SaveAndQuit("1st May '08");
+  game.LoadGame();
+  s.Score = 20000;
+  s.HandsMade = 55;
+  SaveAndQuit("2nd May '08");
+  EXPECT_TRUE(profile.Saved.SGExists);
+  EXPECT_EQ(profile.Saved.SGScore, 20000);
+  EXPECT_EQ(profile.Saved.SGHandsMade, 55);
+  EXPECT_EQ(profile.Saved.SGDate, "2nd May '08");
+}
+
+TEST_F(SavedGameTest, DamagedSavedCellsReadAsEmptyAndRefill) {
+  const Rows dead = DeadBoard();
+  SetBoard(s, dead);
+  game.SaveGame("date");
+  SavedGame& g = profile.Saved;
+  g.SGGrid[1][4] = "zz";
+  g.SGGridSpcl[1][4] = "M";  // a marker on a damaged cell goes with it
+  g.SGGrid[3][6] = "";
+  g.SGGrid[5][2] = "65";
+  g.SGGridSpcl[8][5] = "Q";  // a damaged marker on a good tile reads as none
+  const Board<Tile> old = s.Grid;
+  g.SGLv = 1;
+  g.SGNLv = 25;
+  g.SGTargetProg = 1;
+
+  game.LoadGame();
+  Settle();
+
+  for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < kRows; ++r) {
+      ASSERT_FALSE(s.Grid[c][r].Empty()) << c << "," << r;
+      ASSERT_EQ(s.GridDrop[c][r], 0) << c << "," << r;
+    }
+  }
+  // Each damaged column lost one cell: the tiles above it moved one row down.
+  const struct {
+    int col;
+    int row;
+  } damaged[] = {{1, 4}, {3, 6}, {5, 2}};
+  for (const auto& d : damaged) {
+    for (int r = d.row + 1; r < kRows; ++r)
+      EXPECT_EQ(s.Grid[d.col][r], old[d.col][r]) << d.col << "," << r;
+    for (int r = 1; r <= d.row; ++r)
+      EXPECT_EQ(s.Grid[d.col][r], old[d.col][r - 1]) << d.col << "," << r;
+  }
+  EXPECT_EQ(s.Grid[8], old[8]);
+  for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < kRows; ++r)
+      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << "," << r;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Main Menu button and the leave-game panel
+
+TEST_F(SavedGameTest, MainMenuOpensThePanelOnlyWhenTheBoardTakesInput) {
+  const struct {
+    int ableAction;
+    int showMsg;
+    bool opens;
+  } cases[] = {
+      {1, kMsgNone, true},
+      {0, kMsgNone, false},      // the board is busy
+      {1, kMsgLevelUp, false},   // a box is up
+      {1, kMsgNoMoves, false},
+      {0, kMsgGreatMove, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "AbleAction " << c.ableAction << ", ShowMsg " << c.showMsg);
+    StartMidGame();
+    s.SAQVisible = false;  // closed by the case before
+    s.AbleAction = c.ableAction;
+    s.ShowMsg = c.showMsg;
+    game.MainMenuButton();
+    EXPECT_EQ(s.SAQVisible, c.opens);
+    EXPECT_EQ(s.AbleAction, c.opens ? 0 : c.ableAction);
+    EXPECT_TRUE(s.ScreenVisible);
+    EXPECT_TRUE(s.Timer1Enabled);
+    EXPECT_EQ(profile.BestScore, 0);
+  }
+}
+
+TEST_F(SavedGameTest, BoardTakesNoInputWhileThePanelIsUp) {
+  StartMidGame();
+  game.MainMenuButton();
+  for (int i = 0; i < 5; ++i)
+    game.Timer1Tick();
+  EXPECT_EQ(s.AbleAction, 0);
+  Drag(0, 9, 1, 9);
+  game.Timer1Tick();
+  EXPECT_EQ(s.HandsMade, 40);
+}
+
+TEST_F(SavedGameTest, CancelResumesPlay) {
+  StartMidGame();
+  game.MainMenuButton();
+  game.CancelLeave();
+  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_TRUE(s.ScreenVisible);
+  EXPECT_TRUE(s.Timer1Enabled);
+  EXPECT_TRUE(s.Timer2Enabled);
+  EXPECT_FALSE(profile.Saved.SGExists);
+  Drag(0, 9, 1, 9);
+  game.Timer1Tick();
+  EXPECT_EQ(s.HandsMade, 41);
+}
+
+TEST_F(SavedGameTest, QuitDontSaveDropsTheGameAndKeepsAnEarlierSavedGame) {
+  StartMidGame();
+  SaveAndQuit();
+  const std::string held = Describe(profile.Saved);
+
+  game.ResetGame();
+  s.ScreenVisible = true;
+  Settle();
+  s.Score = 777;
+  s.HandsMade = 9;
+  game.MainMenuButton();
+  ASSERT_TRUE(s.SAQVisible);
+  game.QuitDontSave();
+
+  EXPECT_EQ(Describe(profile.Saved), held);
+  EXPECT_FALSE(s.ScreenVisible);
+  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_FALSE(s.Timer1Enabled);
+  EXPECT_FALSE(s.Timer2Enabled);
+  EXPECT_EQ(s.AbleAction, 1);
+  // Not finished: no hi-score, no record, no finished game.
+  EXPECT_EQ(hiScores.HSCount, 0);
+  EXPECT_EQ(profile.GamesFinished, 0);
+  EXPECT_EQ(profile.BestScore, 0);
+  EXPECT_EQ(profile.MostHands, 0);
+}
+
+TEST_F(SavedGameTest, PanelWatchClosesThePanelOnceTheGameEndsOrABoxIsUp) {
+  const struct {
+    int gameOver;
+    int showMsg;
+    bool stays;
+  } cases[] = {{0, kMsgNone, true}, {1, kMsgNone, false}, {0, kMsgExcellent, false}};
+  for (const auto& c : cases) {
+    StartMidGame();
+    game.MainMenuButton();
+    s.GameOver = c.gameOver;
+    s.ShowMsg = c.showMsg;
+    game.Timer3Tick();
+    EXPECT_EQ(s.SAQVisible, c.stays) << "GameOver " << c.gameOver << ", ShowMsg " << c.showMsg;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving a finished game
+
+TEST_F(SavedGameTest, LeavingAFinishedGameStoresItsRecords) {
+  struct Records {
+    double best, hands, target, level, longest;
+  };
+  const struct {
+    const char* what;
+    Records before;
+    int lv;
+    double exp;
+    std::int64_t nlv;
+    Records after;
+  } cases[] = {
+      {"a new profile", {0, 0, 0, 0, 0}, 4, 149, 1000, {980, 61, 7, 4.14, 754}},
+      {"better records", {2000, 100, 9, 5.5, 1000}, 4, 149, 1000, {2000, 100, 9, 5.5, 1000}},
+      {"equal records", {980, 61, 7, 4.14, 754}, 4, 149, 1000, {980, 61, 7, 4.14, 754}},
+      {"a lower level only", {5000, 200, 12, 4.1, 9000}, 4, 149, 1000, {5000, 200, 12, 4.14, 9000}},
+      {"a whole percentage", {0, 0, 0, 0, 0}, 3, 29, 100, {980, 61, 7, 3.29, 754}},
+      {"an empty gauge", {0, 0, 0, 2.5, 0}, 3, 0, 100, {980, 61, 7, 3, 754}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.ResetGame();
+    s.ScreenVisible = true;
+    s.GameOver = 1;
+    s.ShowMsg = kMsgGameOver;
+    s.GOPhase = 15;
+    s.Score = 980;
+    s.HandsMade = 61;
+    s.TargetProg = 7;
+    s.Lv = c.lv;
+    s.Exp = c.exp;
+    s.NLv = c.nlv;
+    s.GameTime = 754;
+    profile.BestScore = c.before.best;
+    profile.MostHands = c.before.hands;
+    profile.HighestTarget = c.before.target;
+    profile.HighestLevel = c.before.level;
+    profile.LongestGame = c.before.longest;
+
+    game.MainMenuButton();
+
+    EXPECT_EQ(profile.BestScore, c.after.best);
+    EXPECT_EQ(profile.MostHands, c.after.hands);
+    EXPECT_EQ(profile.HighestTarget, c.after.target);
+    EXPECT_DOUBLE_EQ(profile.HighestLevel, c.after.level);
+    EXPECT_EQ(profile.LongestGame, c.after.longest);
+    EXPECT_FALSE(s.SAQVisible);
+    EXPECT_FALSE(s.ScreenVisible);
+    EXPECT_FALSE(s.Timer1Enabled);
+    EXPECT_FALSE(s.Timer2Enabled);
+    EXPECT_EQ(s.GOPhase, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The date kept with a saved game
+
+TEST(StrDateTest, DayWithItsSuffixMonthAndTwoDigitYear) {
+  const struct {
+    int day, month, year;
+    const char* text;
+  } cases[] = {
+      {1, 1, 2008, "1st January '08"},      {2, 2, 2008, "2nd February '08"},
+      {3, 3, 2008, "3rd March '08"},        {4, 4, 2008, "4th April '08"},
+      {11, 5, 2008, "11th May '08"},        {12, 6, 2008, "12th June '08"},
+      {13, 7, 2008, "13th July '08"},       {21, 8, 2008, "21st August '08"},
+      {22, 9, 2008, "22nd September '08"},  {23, 10, 2008, "23rd October '08"},
+      {31, 12, 2008, "31st December '08"},  {25, 4, 2008, "25th April '08"},
+      {10, 11, 2000, "10th November '00"},  {20, 1, 2019, "20th January '19"},
+      {30, 6, 2026, "30th June '26"},       {19, 3, 1999, "19th March '99"},
+  };
+  for (const auto& c : cases) {
+    std::tm t{};
+    t.tm_mday = c.day;
+    t.tm_mon = c.month - 1;
+    t.tm_year = c.year - 1900;
+    EXPECT_EQ(StrDate(t), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace korvu::test
