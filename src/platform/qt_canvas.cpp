@@ -1,27 +1,276 @@
 #include "platform/qt_canvas.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 namespace korvu {
 
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+// Half-way values round up, so a shape moved by whole pixels keeps its shape.
+int RoundPx(double pixels) {
+  return static_cast<int>(std::floor(pixels + 0.5));
+}
+
+int Px(double twips) {
+  return RoundPx(twips / kTwipsPerPixel);
+}
+
+QColor ToQColor(Rgb colour) {
+  return QColor(std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255),
+                std::clamp(colour.b, 0, 255));
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPainter::CompositionMode ModeOf(RasterOp op) {
+  switch (op) {
+    case RasterOp::And:
+      return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::Or:
+      return QPainter::RasterOp_SourceOrDestination;
+    case RasterOp::Xor:
+      return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Copy:
+      break;
+  }
+  return QPainter::CompositionMode_Source;
+}
+
+// Each destination pixel takes the source pixel under its centre (nearest neighbour): a stretch
+// never invents colours, so masks keep their exact bits. The source rectangle may be fractional.
+QImage Resample(const QImage& source, const QRectF& from, QSize size) {
+  QImage out(size, QImage::Format_RGB32);
+  const double stepX = from.width() / size.width();
+  const double stepY = from.height() / size.height();
+  std::vector<int> columns(static_cast<std::size_t>(size.width()));
+  for (int i = 0; i < size.width(); ++i) {
+    const int c = static_cast<int>(std::floor(from.x() + (i + 0.5) * stepX));
+    columns[static_cast<std::size_t>(i)] = std::clamp(c, 0, source.width() - 1);
+  }
+  for (int j = 0; j < size.height(); ++j) {
+    const int r = static_cast<int>(std::floor(from.y() + (j + 0.5) * stepY));
+    const auto* in =
+        reinterpret_cast<const QRgb*>(source.constScanLine(std::clamp(r, 0, source.height() - 1)));
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(j));
+    for (int i = 0; i < size.width(); ++i) row[i] = in[columns[static_cast<std::size_t>(i)]];
+  }
+  return out;
+}
+
+// Combines the source rectangle `from` (pixels) of `source` into `to` of `target` with a raster
+// operation. The raster modes act on the bits only when nothing is scaled, so a stretched source
+// is resampled first.
+void Combine(QImage& target, const QRect& to, const QImage& source, const QRectF& from,
+             RasterOp op) {
+  if (to.width() <= 0 || to.height() <= 0 || from.width() <= 0 || from.height() <= 0) return;
+  if (source.isNull()) return;
+  // Pictures drawn with transparency are laid down opaque, as the game's bitmaps are.
+  const QImage rgb = source.format() == QImage::Format_RGB32
+                         ? source
+                         : source.convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&target);
+  painter.setCompositionMode(ModeOf(op));
+  const QRect whole = from.toRect();
+  if (QRectF(whole) == from && whole.size() == to.size()) {
+    painter.drawImage(to.topLeft(), rgb, whole);
+  } else {
+    painter.drawImage(to.topLeft(), Resample(rgb, from, to.size()));
+  }
+}
+
+}  // namespace
+
 QtCanvas::QtCanvas(int widthPx, int heightPx, Rgb background, const PictureSource* pictures)
-    : m_image(widthPx, heightPx, QImage::Format_RGB32), m_back(background), m_pictures(pictures) {}
-void QtCanvas::Resize(int widthPx, int heightPx) { m_image = QImage(widthPx, heightPx, QImage::Format_RGB32); }
-void QtCanvas::SetBackColor(Rgb colour) { m_back = colour; }
-void QtCanvas::SetBackgroundPicture(const QImage* picture) { m_backgroundPicture = picture; }
-void QtCanvas::Cls() {}
-void QtCanvas::SetCurrent(double x, double y) { m_x = x; m_y = y; }
-void QtCanvas::SetForeColor(Rgb colour) { m_fore = colour; }
-void QtCanvas::SetFont(const Font& font) { m_font = ToQFont(font); }
-void QtCanvas::SetDrawWidth(int pixels) { m_drawWidth = pixels; }
-void QtCanvas::Print(std::string_view) {}
-double QtCanvas::TextWidth(std::string_view) { return 0; }
-void QtCanvas::Line(double, double, double, double, Rgb, LineKind) {}
-void QtCanvas::Circle(double, double, double, Rgb, double, double) {}
-void QtCanvas::PSet(double, double, Rgb) {}
-void QtCanvas::PaintPicture(PictureRef, double, double, RasterOp) {}
-void QtCanvas::PaintPicture(PictureRef, double, double, double, double, RasterOp) {}
-void QtCanvas::PaintPicture(PictureRef, double, double, double, double, double, double, double, double, RasterOp) {}
-void QtCanvas::Blit(const Canvas&, RectPx, RectPx, RasterOp) {}
-void RegisterFontSubstitutions() {}
-QFont ToQFont(const Font&) { return QFont(); }
+    : m_image(widthPx, heightPx, QImage::Format_RGB32),
+      m_back(background),
+      m_pictures(pictures),
+      m_font(ToQFont({"MS Sans Serif", 8.25, false})) {
+  m_image.fill(ToQColor(m_back));
+}
+
+void QtCanvas::Resize(int widthPx, int heightPx) {
+  QImage resized(widthPx, heightPx, QImage::Format_RGB32);
+  resized.fill(ToQColor(m_back));
+  QPainter painter(&resized);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, m_image);
+  painter.end();
+  m_image = std::move(resized);
+}
+
+void QtCanvas::SetBackColor(Rgb colour) {
+  m_back = colour;
+}
+
+void QtCanvas::SetBackgroundPicture(const QImage* picture) {
+  m_backgroundPicture = picture;
+}
+
+void QtCanvas::Cls() {
+  m_image.fill(ToQColor(m_back));
+  if (m_backgroundPicture != nullptr) {
+    Combine(m_image, QRect(QPoint(0, 0), m_backgroundPicture->size()), *m_backgroundPicture,
+            QRectF(m_backgroundPicture->rect()), RasterOp::Copy);
+  }
+  m_x = 0;
+  m_y = 0;
+}
+
+void QtCanvas::SetCurrent(double x, double y) {
+  m_x = x;
+  m_y = y;
+}
+
+void QtCanvas::SetForeColor(Rgb colour) {
+  m_fore = colour;
+}
+
+void QtCanvas::SetFont(const Font& font) {
+  m_font = ToQFont(font);
+}
+
+void QtCanvas::SetDrawWidth(int pixels) {
+  m_drawWidth = std::max(pixels, 1);
+}
+
+void QtCanvas::Print(std::string_view text) {
+  QPainter painter(&m_image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(m_font);
+  painter.setPen(ToQColor(m_fore));
+  const QFontMetricsF metrics(m_font, &m_image);
+  painter.drawText(QPointF(Px(m_x), Px(m_y) + metrics.ascent()), ToQString(text));
+}
+
+double QtCanvas::TextWidth(std::string_view text) {
+  return QFontMetricsF(m_font, &m_image).horizontalAdvance(ToQString(text)) * kTwipsPerPixel;
+}
+
+QRect QtCanvas::PenBand(int x1, int y1, int x2, int y2) const {
+  // A pen of w pixels covers w pixels across its path, centred on it (the extra pixel of an even
+  // pen falls right or below).
+  const int before = (m_drawWidth - 1) / 2;
+  const int after = m_drawWidth / 2;
+  return QRect(QPoint(std::min(x1, x2) - before, std::min(y1, y2) - before),
+               QPoint(std::max(x1, x2) + after, std::max(y1, y2) + after));
+}
+
+void QtCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour, LineKind kind) {
+  const int left = Px(x1), top = Px(y1), right = Px(x2), bottom = Px(y2);
+  QPainter painter(&m_image);
+  const QColor c = ToQColor(colour);
+  switch (kind) {
+    case LineKind::Line: {
+      QPen pen(c, m_drawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      painter.setPen(pen);
+      painter.drawLine(QPoint(left, top), QPoint(right, bottom));
+      break;
+    }
+    case LineKind::Box:
+      painter.fillRect(PenBand(left, top, right, top), c);
+      painter.fillRect(PenBand(left, bottom, right, bottom), c);
+      painter.fillRect(PenBand(left, top, left, bottom), c);
+      painter.fillRect(PenBand(right, top, right, bottom), c);
+      break;
+    case LineKind::FilledBox:
+      // Both corners are inside the box, and its outline is drawn with the pen too.
+      painter.fillRect(PenBand(left, top, right, bottom), c);
+      break;
+  }
+}
+
+void QtCanvas::Circle(double x, double y, double radius, Rgb colour, double start, double end) {
+  const double r = radius / kTwipsPerPixel;
+  const QRectF bounds(x / kTwipsPerPixel - r, y / kTwipsPerPixel - r, 2 * r, 2 * r);
+  QPainter painter(&m_image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(ToQColor(colour), m_drawWidth, Qt::SolidLine, Qt::FlatCap));
+  painter.setBrush(Qt::NoBrush);
+  if (start == 0 && end == 0) {
+    painter.drawEllipse(bounds);
+    return;
+  }
+  // The arc always runs counter-clockwise, through three o'clock when end is below start.
+  double span = end - start;
+  if (span < 0) span += 2 * std::numbers::pi;
+  const auto sixteenths = [](double radians) {
+    return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
+  };
+  painter.drawArc(bounds, sixteenths(start), sixteenths(span));
+}
+
+void QtCanvas::PSet(double x, double y, Rgb colour) {
+  const int px = Px(x), py = Px(y);
+  QPainter painter(&m_image);
+  painter.fillRect(PenBand(px, py, px, py), ToQColor(colour));
+}
+
+const QImage* QtCanvas::Picture(PictureRef picture) const {
+  if (m_pictures == nullptr) return nullptr;
+  return &m_pictures->Image(picture);
+}
+
+void QtCanvas::PaintPicture(PictureRef picture, double x, double y, RasterOp op) {
+  const QImage* image = Picture(picture);
+  if (image == nullptr) return;
+  Combine(m_image, QRect(QPoint(Px(x), Px(y)), image->size()), *image, QRectF(image->rect()), op);
+}
+
+void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, double h,
+                            RasterOp op) {
+  const QImage* image = Picture(picture);
+  if (image == nullptr) return;
+  Combine(m_image, QRect(Px(x), Px(y), Px(w), Px(h)), *image, QRectF(image->rect()), op);
+}
+
+void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, double h,
+                            double sx, double sy, double sw, double sh, RasterOp op) {
+  const QImage* image = Picture(picture);
+  if (image == nullptr) return;
+  Combine(m_image, QRect(Px(x), Py(y), Px(w), Px(h)), *image,
+          QRectF(sx / kTwipsPerPixel, sy / kTwipsPerPixel, sw / kTwipsPerPixel,
+                 sh / kTwipsPerPixel),
+          op);
+}
+
+void QtCanvas::Blit(const Canvas& source, RectPx to, RectPx from, RasterOp op) {
+  const auto* canvas = dynamic_cast<const QtCanvas*>(&source);
+  if (canvas == nullptr) return;
+  const QRect target(RoundPx(to.x), RoundPx(to.y), RoundPx(to.w), RoundPx(to.h));
+  const QRectF origin(RoundPx(from.x), RoundPx(from.y), RoundPx(from.w), RoundPx(from.h));
+  if (canvas == this) {
+    const QImage copy = m_image.copy();
+    Combine(m_image, target, copy, origin, op);
+  } else {
+    Combine(m_image, target, canvas->m_image, origin, op);
+  }
+}
+
+void RegisterFontSubstitutions() {
+  for (const char* face : {"Arial", "Arial Unicode MS", "MS Sans Serif"}) {
+    QFont::insertSubstitution(face, "Liberation Sans");
+  }
+  QFont::insertSubstitution("Rockwell", "Roboto Slab");
+  QFont::insertSubstitution("Terminal", "DejaVu Sans Mono");
+}
+
+QFont ToQFont(const Font& font) {
+  QFont qfont(QString::fromStdString(font.face));
+  qfont.setPixelSize(std::max(1, RoundPx(font.points * 96 / 72)));
+  qfont.setBold(font.bold);
+  // Grey-level edges only: coloured fringes would show through the boxes' masks.
+  qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return qfont;
+}
 
 }  // namespace korvu

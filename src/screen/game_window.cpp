@@ -1,0 +1,362 @@
+#include "screen/game_window.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "profile/storage.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr double kTwips = 15;
+constexpr double kGripSize = 240;
+constexpr double kPanelWidth = 3375;
+constexpr double kPanelHeight = 2535;
+constexpr QColor kLegend[5] = {{255, 0, 0}, {255, 128, 0}, {0, 128, 0}, {0, 0, 255}, {192, 0, 192}};
+
+QRectF Px(double left, double top, double width, double height) {
+  return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+}
+
+QColor Q(Rgb c) {
+  return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+}
+
+int PixelsOf(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+
+// A label's text inside its strip, which clips it.
+void Label(QPainter& painter, const QRectF& strip, const QRectF& label, const std::string& text,
+           const Font& font, Rgb colour, Qt::Alignment align) {
+  painter.save();
+  painter.setClipRect(strip);
+  painter.setFont(ToQFont(font));
+  painter.setPen(Q(colour));
+  painter.drawText(label.translated(strip.topLeft()), align | Qt::AlignVCenter,
+                   QString::fromStdString(text));
+  painter.restore();
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_game(game),
+      m_pictures(pictures),
+      m_pBox(PixelsOf(kBoardTwips), PixelsOf(kBoardTwips), {0, 0, 0}, &pictures),
+      m_pBox2(PixelsOf(kBoardTwips), PixelsOf(kBoardTwips), {64, 64, 64}, &pictures),
+      m_lvBox(PixelsOf(3375), PixelsOf(795), {0, 0, 0}, &pictures),
+      m_lvPic(PixelsOf(4215), PixelsOf(3495), {0, 0, 0}, &pictures),
+      m_lvMix(PixelsOf(4335), PixelsOf(3495), {255, 255, 255}, &pictures),
+      m_goBox(PixelsOf(3615), PixelsOf(3495), {0, 0, 0}, &pictures) {
+  m_lvBox.SetBackgroundPicture(&pictures.Image({PictureName::LvBoxBack, 0}));
+  GameCanvases canvases{&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox, {}};
+  for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
+    m_targetTile[i] = std::make_unique<QtCanvas>(34, 34, Rgb{0, 0, 0}, &pictures);
+    canvases.TargetTile[i] = m_targetTile[i].get();
+  }
+  for (QtCanvas* canvas : {&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox}) canvas->Cls();
+  m_game.SetCanvases(canvases);
+
+  m_timer1.setInterval(50);
+  m_timer2.setInterval(995);
+  m_timer3.setInterval(500);
+  m_echoTimer.setInterval(2545);
+  m_echoTimer.setSingleShot(true);
+  connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
+  connect(&m_timer2, &QTimer::timeout, this, [this] {
+    m_game.Timer2Tick();
+    AfterEngine();
+  });
+  connect(&m_timer3, &QTimer::timeout, this, [this] {
+    m_game.Timer3Tick();
+    AfterEngine();
+  });
+  connect(&m_echoTimer, &QTimer::timeout, this, [this] {
+    m_game.EchoTimerTick();
+    AfterEngine();
+  });
+  m_timer3.start();
+  setMouseTracking(true);
+  SetSize(1);
+  PlaceGrip();
+}
+
+void GameWindow::ShowGame() {
+  m_game.State.ScreenVisible = true;
+  show();
+  AfterEngine();
+}
+
+void GameWindow::SetSize(double sf) {
+  m_sf = std::isfinite(sf) ? std::clamp(sf, 1.0, 2.0) : 1.0;
+  const int side = PixelsOf(BoardSide());
+  m_pBox2.Resize(side, side);
+  m_game.State.VisibleBoardWidth = BoardSide();
+  m_game.StretchGrid();
+  setFixedSize(PixelsOf(WindowWidth()), PixelsOf(WindowHeight()));
+  update();
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  // The board takes its size from the profile each time the screen is shown; a stored factor out
+  // of range (or not a number) shows the nearest size in range.
+  Profile& profile = m_game.profile();
+  if (!(profile.BoardScale >= 1)) profile.BoardScale = 1;
+  SetSize(profile.BoardScale);
+  PlaceGrip();
+  QWidget::showEvent(event);
+}
+
+void GameWindow::Tick() {
+  m_game.Timer1Tick();
+  AfterEngine();
+}
+
+void GameWindow::AfterEngine() {
+  const GameState& s = m_game.State;
+  if (s.Timer1Enabled != m_timer1.isActive()) s.Timer1Enabled ? m_timer1.start() : m_timer1.stop();
+  if (s.Timer2Enabled != m_timer2.isActive()) s.Timer2Enabled ? m_timer2.start() : m_timer2.stop();
+  if (s.EchoTimerStarts != m_echoStarts) {
+    m_echoStarts = s.EchoTimerStarts;
+    m_echoTimer.start();
+  }
+  if (!s.EchoTimerEnabled) m_echoTimer.stop();
+  setWindowTitle(QString::fromStdString(s.Caption));
+  if (!s.ScreenVisible && isVisible()) {
+    hide();
+    emit Left();
+  }
+  update();
+}
+
+void GameWindow::PlaceGrip() {
+  m_gripAt = {WindowWidth() - kGripSize - 20, WindowHeight() - kGripSize - 480};
+}
+
+QRectF GameWindow::GripRect() const { return Px(m_gripAt.x(), m_gripAt.y(), kGripSize, kGripSize); }
+
+QRectF GameWindow::PanelRect() const {
+  return Px(kBoardLeft + BoardSide() / 2 - kPanelWidth / 2, WindowHeight() / 2 - kPanelHeight / 2,
+            kPanelWidth, kPanelHeight);
+}
+
+QRectF GameWindow::PanelButtonRect(int index) const {
+  static constexpr double kTops[3] = {600, 1200, 1920};
+  const QRectF panel = PanelRect();
+  return QRectF(panel.left() + 120 / kTwips, panel.top() + kTops[index] / kTwips, 3090 / kTwips,
+                495 / kTwips);
+}
+
+GameWindow::Pressed GameWindow::HitTest(QPointF px) const {
+  if (m_game.State.SAQVisible) {
+    for (int i = 0; i < 3; ++i) {
+      if (PanelButtonRect(i).contains(px)) return static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
+    }
+    if (PanelRect().contains(px)) return Pressed::None;
+  }
+  if (GripRect().contains(px)) return Pressed::Grip;
+  if (Px(530, 4840, 2580, 525).contains(px)) return Pressed::MenuButton;
+  if (Px(kBoardLeft, kBoardTop, BoardSide(), BoardSide()).contains(px)) return Pressed::Board;
+  return Pressed::None;
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+  const QPointF px = event->position();
+  const double x = px.x() * kTwips;
+  const double y = px.y() * kTwips;
+  m_pressed = HitTest(px);
+  m_pressedInside = true;
+  const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::LeftButton ? 1 : 4;
+  if (m_pressed == Pressed::Board) {
+    m_game.MouseDown(button, x - kBoardLeft, y - kBoardTop);
+  } else if (m_pressed == Pressed::Grip) {
+    m_game.State.DragX = x - m_gripAt.x();
+    m_game.State.DragY = y - m_gripAt.y();
+  }
+  AfterEngine();
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF px = event->position();
+  const double x = px.x() * kTwips;
+  const double y = px.y() * kTwips;
+  GameState& s = m_game.State;
+  if (m_pressed == Pressed::Grip) {
+    if (s.DragX == 0) return;
+    // The dragged corner in window twips: the grip's place plus the pointer's way from where it
+    // was pressed inside the grip.
+    const double nx = m_gripAt.x() + (x - m_gripAt.x() - s.DragX);
+    const double ny = m_gripAt.y() + (y - m_gripAt.y() - s.DragY);
+    const double f = std::clamp(std::pow((nx / 7500 + ny / 7500) / 2, 3), 1.0, 2.0);
+    SetSize(f);
+    m_game.profile().BoardScale = std::floor(100 * f) / 100;
+    return;
+  }
+  if (m_pressed == Pressed::Board ||
+      (m_pressed == Pressed::None && HitTest(px) == Pressed::Board)) {
+    m_game.MouseMove(x - kBoardLeft, y - kBoardTop);
+  }
+  if (m_pressed != Pressed::None && m_pressed != Pressed::Board) {
+    const bool inside = HitTest(px) == m_pressed;
+    if (inside != m_pressedInside) {
+      m_pressedInside = inside;
+      update();
+    }
+  }
+}
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF px = event->position();
+  const Pressed pressed = m_pressed;
+  m_pressed = Pressed::None;
+  const int button = event->button() == Qt::RightButton ? 2 : 1;
+  switch (pressed) {
+    case Pressed::Board:
+      m_game.MouseUp(button, px.x() * kTwips - kBoardLeft, px.y() * kTwips - kBoardTop);
+      break;
+    case Pressed::Grip:
+      PlaceGrip();
+      m_game.State.DragX = 0;
+      break;
+    case Pressed::MenuButton:
+      if (HitTest(px) == Pressed::MenuButton) m_game.MainMenuButton();
+      break;
+    case Pressed::SaveQuit:
+    case Pressed::QuitNoSave:
+    case Pressed::Cancel:
+      if (HitTest(px) == pressed) PanelButton(pressed);
+      break;
+    case Pressed::None:
+      break;
+  }
+  AfterEngine();
+}
+
+void GameWindow::PanelButton(Pressed button) {
+  if (button == Pressed::SaveQuit) m_game.SaveAndQuit(StrDate(LocalNow()));
+  if (button == Pressed::QuitNoSave) m_game.QuitDontSave();
+  if (button == Pressed::Cancel) m_game.CancelLeave();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  // Closing the game window is the Main Menu button: a running game asks through the panel.
+  event->ignore();
+  m_game.MainMenuButton();
+  AfterEngine();
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  Paint(painter);
+}
+
+QImage GameWindow::Snapshot() {
+  QImage image(size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  Paint(painter);
+  return image;
+}
+
+void GameWindow::Paint(QPainter& painter) {
+  painter.fillRect(rect(), QColor(0, 0, 64));
+  painter.drawImage(0, 0, m_pictures.Image({PictureName::Marble, 0}));
+  PaintSidePanel(painter);
+
+  painter.drawImage(QPointF(kBoardLeft / kTwips, kBoardTop / kTwips), m_pBox2.image());
+
+  // The colour legend: red to purple above the board, purple to red below it.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  const double side = BoardSide();
+  for (int i = 0; i < 5; ++i) {
+    const double cx = kBoardLeft + side * (0.40 + 0.05 * i);
+    const double d = 135;
+    painter.setBrush(kLegend[i]);
+    painter.drawEllipse(Px(cx - d / 2, 60, d, d));
+    painter.setBrush(kLegend[4 - i]);
+    painter.drawEllipse(Px(cx - d / 2, kBoardTop + side + 60, d, d));
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+
+  if (m_game.State.SAQVisible) PaintLeavePanel(painter);
+}
+
+void GameWindow::PaintSidePanel(QPainter& painter) {
+  const GameState& s = m_game.State;
+  const QRectF panel = Px(0, 0, 3615, 8895);
+  painter.save();
+  painter.setClipRect(panel);
+  painter.fillRect(panel, QColor(68, 68, 68));
+  painter.drawImage(Px(-240, 5400, 4635, 8640), m_pictures.Image({PictureName::Stone, 0}));
+  painter.setPen(QPen(QColor(24, 24, 24), 1));
+  painter.drawLine(QPointF(3600 / kTwips, 0), QPointF(3600 / kTwips, panel.height()));
+
+  // Target: the frame, the label's strip and the strip of the five tiles.
+  painter.drawImage(QPointF(120 / kTwips, 120 / kTwips), m_pictures.Image({PictureName::TargetPanel, 0}));
+  const QRectF labelStrip = Px(1200, 210, 2055, 255);
+  painter.fillRect(labelStrip, QColor(60, 30, 0));
+  Label(painter, labelStrip, Px(s.TLabelLeft, 0, 1575, 255), s.TLabel, {"Rockwell", 12, false},
+        s.TLabelColour, Qt::AlignHCenter);
+  const QRectF tileStrip = Px(240, 600, 3075, 700);
+  painter.fillRect(tileStrip, Qt::black);
+  painter.save();
+  painter.setClipRect(tileStrip);
+  static constexpr double kTileLefts[5] = {90, 690, 1290, 1890, 2490};
+  for (int i = 0; i < 5; ++i) {
+    painter.drawImage(tileStrip.topLeft() + QPointF(kTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
+                      m_targetTile[i]->image());
+  }
+  painter.restore();
+
+  // Echo, Total Score and Hands Made: a bar with a black strip that holds the read-out.
+  const Font readout{"Arial Unicode MS", 15.75, false};
+  painter.drawImage(QPointF(120 / kTwips, 1560 / kTwips), m_pictures.Image({PictureName::EchoBar, 0}));
+  const QRectF echoStrip = Px(1440, 1660, 1815, 360);
+  painter.fillRect(echoStrip, Qt::black);
+  Label(painter, echoStrip, Px(120, -45, 1815, 435), s.EchoLabel, readout, s.EchoLabelColour,
+        Qt::AlignLeft);
+
+  painter.drawImage(QPointF(120 / kTwips, 2565 / kTwips), m_pictures.Image({PictureName::TotalScoreBar, 0}));
+  const QRectF scoreStrip = Px(1800, 2640, 1455, 375);
+  painter.fillRect(scoreStrip, Qt::black);
+  Label(painter, scoreStrip, Px(-750, -30, 2160, 435), s.ScoreLabel, readout, kWhite, Qt::AlignRight);
+
+  painter.drawImage(QPointF(120 / kTwips, 3240 / kTwips), m_pictures.Image({PictureName::HandsMadeBar, 0}));
+  const QRectF handsStrip = Px(2160, 3320, 1095, 375);
+  painter.fillRect(handsStrip, Qt::black);
+  Label(painter, handsStrip, Px(-1340, -30, 2400, 435), std::to_string(s.HandsMade), readout,
+        kWhite, Qt::AlignRight);
+
+  painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
+
+  const double shift = m_pressed == Pressed::MenuButton && m_pressedInside ? 20 : 0;
+  painter.drawImage(QPointF((530 + shift) / kTwips, (4840 + shift) / kTwips),
+                    m_pictures.Image({PictureName::MainMenuButton, 0}));
+  painter.restore();
+}
+
+void GameWindow::PaintLeavePanel(QPainter& painter) {
+  const QRectF panel = PanelRect();
+  painter.fillRect(panel, Qt::black);
+  painter.setPen(QPen(QColor(0, 192, 0), 3));
+  painter.setBrush(QColor(0, 64, 0));
+  painter.drawRect(panel.adjusted(1.5, 1.5, -1.5, -1.5));
+  painter.setFont(ToQFont({"MS Sans Serif", 13.5, true}));
+  painter.setPen(Qt::white);
+  painter.drawText(QRectF(panel.left(), panel.top() + 120 / kTwips, panel.width(), 30),
+                   Qt::AlignHCenter | Qt::AlignTop, "Leave Game?");
+  for (int i = 0; i < 3; ++i) {
+    const Pressed button = static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
+    const double shift = m_pressed == button && m_pressedInside ? 30 / kTwips : 0;
+    painter.drawImage(PanelButtonRect(i).topLeft() + QPointF(shift, shift),
+                      m_pictures.Image({PictureName::PanelButton, i}));
+  }
+}
+
+}  // namespace korvu

@@ -1,0 +1,91 @@
+// The game screen: the side panel with its read-outs, the board stretched to its size with the
+// size grip and the colour legend, the Main Menu button and the leave-game panel. The window owns
+// the canvases and the timers; every decision is the engine's.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "assets/qt_pictures.h"
+#include "core/game.h"
+#include "platform/qt_canvas.h"
+
+namespace korvu {
+
+class GameWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  GameWindow(Game& game, const QtPictures& pictures, QWidget* parent = nullptr);
+
+  // What the menu's New Game and Continue do after the engine has started the game.
+  void ShowGame();
+  // Sizes the visible board, the window and the legend for a size factor 1 to 2.
+  void SetSize(double sf);
+  double SizeFactor() const { return m_sf; }
+
+  // Window geometry in twips, as the layout gives it.
+  static constexpr double kBoardLeft = 3960;
+  static constexpr double kBoardTop = 240;
+  double BoardSide() const { return 2500 * m_sf + 2500; }
+  double WindowWidth() const { return kBoardLeft + BoardSide() + 500 / m_sf; }
+  double WindowHeight() const { return 2 * kBoardTop + BoardSide() + 500; }
+
+  QtCanvas& PBox() { return m_pBox; }
+  QtCanvas& PBox2() { return m_pBox2; }
+
+  // Everything the window shows, as one picture.
+  QImage Snapshot();
+
+ signals:
+  // The game screen was left (Quit, Save & Quit, or a finished game through Main Menu).
+  void Left();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
+
+  void Tick();
+  void AfterEngine();
+  void Paint(QPainter& painter);
+  void PaintSidePanel(QPainter& painter);
+  void PaintLeavePanel(QPainter& painter);
+  // The grip sits at the window's bottom-right corner; it is placed there when the screen is
+  // shown and when a drag ends, not during one.
+  void PlaceGrip();
+  QRectF GripRect() const;
+  QRectF PanelRect() const;
+  QRectF PanelButtonRect(int index) const;
+  Pressed HitTest(QPointF twips) const;
+  void PanelButton(Pressed button);
+
+  Game& m_game;
+  const QtPictures& m_pictures;
+  QtCanvas m_pBox;
+  QtCanvas m_pBox2;
+  QtCanvas m_lvBox;
+  QtCanvas m_lvPic;
+  QtCanvas m_lvMix;
+  QtCanvas m_goBox;
+  std::array<std::unique_ptr<QtCanvas>, 5> m_targetTile;
+  QTimer m_timer1;
+  QTimer m_timer2;
+  QTimer m_timer3;
+  QTimer m_echoTimer;
+  std::uint32_t m_echoStarts = 0;
+  double m_sf = 1;
+  QPointF m_gripAt;  // twips
+  Pressed m_pressed = Pressed::None;
+  bool m_pressedInside = false;
+};
+
+}  // namespace korvu
