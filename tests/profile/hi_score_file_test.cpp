@@ -190,7 +190,8 @@ TEST_F(HiScoreFileTest, FullListOfOneHundredAndOneRowsIsReadWhole) {
 }
 
 TEST_F(HiScoreFileTest, NamesAreWrittenInWindows1252AndComeBackAsTheyWere) {
-  const std::vector<std::string> names = {"Zo\u00EB", "\u0152dipe", "\u20ACuro", "Se\u00F1or B\u00E9"};
+  const std::vector<std::string> names = {"Zo\u00EB", "\u0152dipe", "\u20ACuro",
+                                          "Se\u00F1or B\u00E9"};
   for (std::size_t i = 0; i < names.size(); ++i)
     hiScores.AddHiScore(900 - 100.0 * i, names[i], 2, 10, 50 + i);
   storage.SaveHSList();
@@ -236,10 +237,12 @@ TEST_F(HiScoreFileTest, DamagedListIsSetAsideAndNeverWrittenOver) {
   } cases[] = {
       {"an empty file", ""},
       {"a file shorter than twice its noise",
-       Scramble(Codes({60}) + Codes(NoiseCodes(59, 7)) + "Ann\\5\\1\\1\\1\\" + Codes(NoiseCodes(10, 3)),
-                kFileKey)},
+       Scramble(
+           Codes({60}) + Codes(NoiseCodes(59, 7)) + "Ann\\5\\1\\1\\1\\" + Codes(NoiseCodes(10, 3)),
+           kFileKey)},
       {"102 rows", Scramble(wrapped(rows102), kFileKey)},
-      {"a score that is no number", Scramble(wrapped("Ann\\980\\61\\4\\1\\Bob\\lots\\30\\2\\42\\"), kFileKey)},
+      {"a score that is no number",
+       Scramble(wrapped("Ann\\980\\61\\4\\1\\Bob\\lots\\30\\2\\42\\"), kFileKey)},
       {"hands that are no number", Scramble(wrapped("Ann\\980\\many\\4\\1\\"), kFileKey)},
       {"a level that is no number", Scramble(wrapped("Ann\\980\\61\\high\\1\\"), kFileKey)},
       {"an id that is no number", Scramble(wrapped("Ann\\980\\61\\4\\who\\"), kFileKey)},

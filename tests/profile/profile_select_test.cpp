@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A new empty folder two levels below a folder of its own, so that a file written one or two
-// levels above the game's folder can still be seen and cleaned up.
+// A new empty folder of its own for one test. The game's folder lies two levels below it, so
+// that a file written one or two levels above the game's folder is still seen and cleaned up.
 fs::path MakeTempRoot() {
   std::string pattern = (fs::temp_directory_path() / "korvu-select-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -165,9 +165,9 @@ TEST_F(ProfileSelectTest, ClickSelectsTheRowUnderTheMouse) {
     double y;
     int selected;
   } cases[] = {
-      {0, 190, 0},   {0, 619, 0},   {0, 620, 1},  {0, 1910, 4}, {0, 2400, 4},
-      {0, 100, 0},  // above the first row's line
-      {2, 190, 2},   {2, 1050, 4},  {2, 2300, 6},
+      {0, 190, 0},  {0, 619, 0},  {0, 620, 1},
+      {0, 1910, 4}, {0, 2400, 4}, {0, 100, 0},  // above the first row's line
+      {2, 190, 2},  {2, 1050, 4}, {2, 2300, 6},
   };
   for (const auto& c : cases) {
     select.ScrollTo(c.itdf);
@@ -220,12 +220,10 @@ TEST_F(ProfileSelectTest, ArrowKeysMoveTheSelectionAndScrollItIntoView) {
     int selected;
     int top;
   } steps[] = {
-      {ListKey::Down, 1, 0},  {ListKey::Down, 2, 0},  {ListKey::Down, 3, 0},
-      {ListKey::Down, 4, 0},  {ListKey::Down, 5, 1},  {ListKey::Down, 6, 2},
-      {ListKey::Down, 6, 2},  // already the last
-      {ListKey::Other, 6, 2}, {ListKey::Up, 5, 2},    {ListKey::Up, 4, 2},
-      {ListKey::Up, 3, 2},    {ListKey::Up, 2, 2},    {ListKey::Up, 1, 1},
-      {ListKey::Up, 0, 0},    {ListKey::Up, 0, 0},
+      {ListKey::Down, 1, 0},  {ListKey::Down, 2, 0}, {ListKey::Down, 3, 0}, {ListKey::Down, 4, 0},
+      {ListKey::Down, 5, 1},  {ListKey::Down, 6, 2}, {ListKey::Down, 6, 2},  // already the last
+      {ListKey::Other, 6, 2}, {ListKey::Up, 5, 2},   {ListKey::Up, 4, 2},   {ListKey::Up, 3, 2},
+      {ListKey::Up, 2, 2},    {ListKey::Up, 1, 1},   {ListKey::Up, 0, 0},   {ListKey::Up, 0, 0},
   };
   int n = 0;
   for (const auto& step : steps) {
@@ -514,7 +512,8 @@ TEST_F(CreateTest, AcceptsUpToFifteenCharactersAndTrimsOnlyTheEnds) {
   } cases[] = {
       {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
       {"\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9",
-       "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"},
+       "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"
+       "\u00E9"},
       {"   Big  Cat   ", "Big  Cat"},
       {" \u20ACuro \u0178s ", "\u20ACuro \u0178s"},
       {"a.b", "a.b"},
@@ -609,10 +608,10 @@ TEST_F(CreateTest, NewFileHoldsFreshDefaultsAndTheListIsNotWritten) {
 }
 
 TEST_F(CreateTest, NoNameWritesOutsideTheProfilesFolder) {
-  const char* names[] = {"../evil",   "../../evil", "..\\evil",  "/tmp/evil", "sub/evil",
-                         "C:evil",    ".",          "..",        "....",      " ../../x ",
-                         "a\\..\\..\\b", "evil\x01", "..evil",    "evil..",    ".evil",
-                         "~/evil",    "$HOME",      "*",         "con",       "nul.txt"};
+  const char* names[] = {"../evil",      "../../evil", "..\\evil", "/tmp/evil", "sub/evil",
+                         "C:evil",       ".",          "..",       "....",      " ../../x ",
+                         "a\\..\\..\\b", "evil\x01",   "..evil",   "evil..",    ".evil",
+                         "~/evil",       "$HOME",      "*",        "con",       "nul.txt"};
   for (const char* name : names)
     Create(name);
   for (const std::string& file : AllFiles()) {

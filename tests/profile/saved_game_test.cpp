@@ -31,12 +31,9 @@ class SavedGameTest : public GameTest {
   // A game in its middle: level 4 with multiplier blocks and volatiles on the board, a running
   // echo chain, a later target and a log.
   void StartMidGame() {
-    StartOn(With(DeadBoard(), {{0, 9, "33"},
-                               {1, 9, "33"},
-                               {2, 3, "12M"},
-                               {7, 5, "45M"},
-                               {4, 1, "33b"},
-                               {6, 2, "41B"}}));
+    StartOn(With(
+        DeadBoard(),
+        {{0, 9, "33"}, {1, 9, "33"}, {2, 3, "12M"}, {7, 5, "45M"}, {4, 1, "33b"}, {6, 2, "41B"}}));
     s.ScreenVisible = true;
     s.Score = 12345;
     s.Lv = 4;
@@ -191,11 +188,9 @@ TEST_F(SavedGameTest, MainMenuOpensThePanelOnlyWhenTheBoardTakesInput) {
     int showMsg;
     bool opens;
   } cases[] = {
-      {1, kMsgNone, true},
-      {0, kMsgNone, false},      // the board is busy
-      {1, kMsgLevelUp, false},   // a box is up
-      {1, kMsgNoMoves, false},
-      {0, kMsgGreatMove, false},
+      {1, kMsgNone, true},     {0, kMsgNone, false},  // the board is busy
+      {1, kMsgLevelUp, false},                        // a box is up
+      {1, kMsgNoMoves, false}, {0, kMsgGreatMove, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "AbleAction " << c.ableAction << ", ShowMsg " << c.showMsg);
@@ -346,14 +341,14 @@ TEST(StrDateTest, DayWithItsSuffixMonthAndTwoDigitYear) {
     int day, month, year;
     const char* text;
   } cases[] = {
-      {1, 1, 2008, "1st January '08"},      {2, 2, 2008, "2nd February '08"},
-      {3, 3, 2008, "3rd March '08"},        {4, 4, 2008, "4th April '08"},
-      {11, 5, 2008, "11th May '08"},        {12, 6, 2008, "12th June '08"},
-      {13, 7, 2008, "13th July '08"},       {21, 8, 2008, "21st August '08"},
-      {22, 9, 2008, "22nd September '08"},  {23, 10, 2008, "23rd October '08"},
-      {31, 12, 2008, "31st December '08"},  {25, 4, 2008, "25th April '08"},
-      {10, 11, 2000, "10th November '00"},  {20, 1, 2019, "20th January '19"},
-      {30, 6, 2026, "30th June '26"},       {19, 3, 1999, "19th March '99"},
+      {1, 1, 2008, "1st January '08"},     {2, 2, 2008, "2nd February '08"},
+      {3, 3, 2008, "3rd March '08"},       {4, 4, 2008, "4th April '08"},
+      {11, 5, 2008, "11th May '08"},       {12, 6, 2008, "12th June '08"},
+      {13, 7, 2008, "13th July '08"},      {21, 8, 2008, "21st August '08"},
+      {22, 9, 2008, "22nd September '08"}, {23, 10, 2008, "23rd October '08"},
+      {31, 12, 2008, "31st December '08"}, {25, 4, 2008, "25th April '08"},
+      {10, 11, 2000, "10th November '00"}, {20, 1, 2019, "20th January '19"},
+      {30, 6, 2026, "30th June '26"},      {19, 3, 1999, "19th March '99"},
   };
   for (const auto& c : cases) {
     std::tm t{};

@@ -184,10 +184,9 @@ TEST_F(SimFiles, LeavingAndContinuingAGame) {
 
 // The state fields a saved game keeps.
 const char* const kSavedFields[] = {
-    "Grid",      "Score",          "HandsMade",     "Lv",           "NLv",
-    "Exp",       "LvScore",        "LvBestScore",   "LvBestHand",   "HasExcellent",
-    "BestFile",  "EchoProg",       "EchoMultiplier", "EchoPrevScore", "TargetProg",
-    "TString",   "GameTime",
+    "Grid",           "Score",         "HandsMade",  "Lv",           "NLv",      "Exp",
+    "LvScore",        "LvBestScore",   "LvBestHand", "HasExcellent", "BestFile", "EchoProg",
+    "EchoMultiplier", "EchoPrevScore", "TargetProg", "TString",      "GameTime",
 };
 
 TEST_F(SimFiles, ProfileSavedMidGameIsResumedByAnotherRunWithEveryFigure) {

@@ -1,0 +1,201 @@
+// The game window offscreen: a game played with mouse events on the window, and what the window
+// shows where it matters.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "screen/game_window.h"
+#include "support/fixtures.h"
+
+namespace korvu::test {
+namespace {
+
+const QtPictures& Pictures() {
+  static const QtPictures pictures;
+  return pictures;
+}
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  GameWindowTest() : game(profile, hiScores, random, cosmetic), window(game, Pictures()) {
+    profile.ProfileName = "Tester.dat";
+    hiScores.InitRankWords();
+  }
+
+  // A new game on a resting board, shown.
+  void StartOn(const Rows& rows) {
+    game.ResetGame();
+    SetBoard(s, rows);
+    game.Timer1Tick();
+    window.ShowGame();
+  }
+  // The centre of a cell in window pixels.
+  QPoint Cell(int c, int r) const {
+    const double cell = window.BoardSide() / 10 / 15;
+    return QPoint(static_cast<int>(GameWindow::kBoardLeft / 15 + (c + 0.5) * cell),
+                  static_cast<int>(GameWindow::kBoardTop / 15 + (r + 0.5) * cell));
+  }
+  void Drag(int c1, int r1, int c2, int r2) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, Cell(c1, r1));
+    QTest::mouseMove(&window, Cell(c2, r2));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, Cell(c2, r2));
+  }
+  void Click(QPoint at) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) game.Timer1Tick();
+  }
+  // A pixel of the off-screen board at twips (x, y).
+  QColor Board(double x, double y) { return window.PBox().image().pixelColor(x / 15, y / 15); }
+
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{7};
+  Random cosmetic{8};
+  Game game;
+  GameState& s = game.State;
+  GameWindow window;
+};
+
+int Brightness(QColor c) { return c.red() + c.green() + c.blue(); }
+
+TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
+  StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
+  s.Exp = s.NLv - 2;
+  Drag(0, 0, 1, 0);
+  Ticks(1);
+  EXPECT_EQ(s.HandsMade, 1);
+  EXPECT_EQ(s.Score, 25);
+  Ticks(1);
+  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
+  EXPECT_EQ(s.Lv, 2);
+
+  // The level-up box fades in over the board: dark under its mask, the board still showing at
+  // the cut corners.
+  Ticks(6);
+  ASSERT_EQ(s.BoxPhase[kMsgLevelUp - 1], 5);
+  const double left = 2500 - 2865 / 2.0, top = 2500 - 2655 / 2.0;
+  EXPECT_EQ(Board(left + 1500, top + 600), QColor(100, 0, 0)) << "the box's background";
+  EXPECT_GT(Brightness(Board(left + 60, top + 60)), 60) << "the board at the top-left cut";
+  EXPECT_GT(Brightness(Board(left + 2865 - 60, top + 2655 - 60)), 60)
+      << "the board at the bottom-right cut";
+
+  // Dismissed with a click on the board once it rests.
+  for (int i = 0; i < 200 && s.AbleAction != 1; ++i) Ticks(1);
+  QTest::mouseClick(&window, Qt::LeftButton, {}, Cell(5, 5));
+  EXPECT_EQ(s.ShowMsg, 0);
+  EXPECT_EQ(s.LvScore, 0);
+
+  // Main Menu opens the panel; Quit, Don't Save leaves the game.
+  QSignalSpy leftSignal(&window, &GameWindow::Left);
+  Click(QPoint((530 + 1290) / 15, (4840 + 262) / 15));
+  ASSERT_TRUE(s.SAQVisible);
+  EXPECT_EQ(s.AbleAction, 0);
+  const double panelLeft = GameWindow::kBoardLeft + window.BoardSide() / 2 - 3375 / 2.0;
+  const double panelTop = window.WindowHeight() / 2 - 2535 / 2.0;
+  Click(QPoint(static_cast<int>((panelLeft + 120 + 1500) / 15),
+               static_cast<int>((panelTop + 1200 + 250) / 15)));
+  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(leftSignal.count(), 1);
+  EXPECT_FALSE(s.Timer1Enabled);
+}
+
+TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
+  StartOn(DeadBoard());
+  s.Exp = static_cast<double>(s.NLv) / 4;  // a quarter: the upper right quadrant
+  Ticks(200);
+  const QImage& gauge = window.Snapshot().copy(8, 256, 225, 53);
+  // Centre of the gauge in LvBox pixels: (3005, 390) twips; radius about 20 pixels.
+  const auto green = [&](double angle) {
+    const QColor c =
+        gauge.pixelColor(static_cast<int>(200.3 + 20 * std::cos(angle)), static_cast<int>(26 - 20 * std::sin(angle)));
+    return c.green() > 100 && c.green() > c.red() + 40;
+  };
+  EXPECT_TRUE(green(1.2)) << "just right of twelve o'clock";
+  EXPECT_TRUE(green(0.3)) << "just above three o'clock";
+  EXPECT_FALSE(green(1.9)) << "left of twelve o'clock";
+  EXPECT_FALSE(green(-0.4)) << "below three o'clock";
+}
+
+TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
+  StartOn(With(DeadBoard(), 4, 4, kAcross, {"24M"}));
+  s.GlowFrame = -30;  // between glows
+  Ticks(1);
+  const QImage tile = window.PBox().image().copy(4 * 500 / 15 + 2, 4 * 500 / 15 + 2, 30, 30);
+  int tinted = 0;
+  for (int y = 0; y < tile.height(); ++y) {
+    for (int x = 0; x < tile.width(); ++x) {
+      const QColor c = tile.pixelColor(x, y);
+      if (c.red() > 100 && c.green() > 230 && c.blue() > 100 && c.blue() < 170) ++tinted;
+    }
+  }
+  EXPECT_GT(tinted, 5) << "green's tint RGB(128, 255, 128)";
+}
+
+TEST_F(GameWindowTest, TheFloatingScoreRises) {
+  StartOn(With(DeadBoard(), 3, 6, kAcross, {"23", "23"}));
+  Drag(3, 6, 4, 6);
+  Ticks(1);  // the commit, first frame of the score
+  const auto topInk = [&] {
+    const QImage& board = window.PBox().image();
+    for (int y = 0; y < board.height(); ++y) {
+      for (int x = (500 * 3 + 200) / 15; x < (500 * 3 + 200) / 15 + 30; ++x) {
+        if (Brightness(board.pixelColor(x, y)) > 600) return y;
+      }
+    }
+    return -1;
+  };
+  const int early = topInk();
+  Ticks(8);
+  const int later = topInk();
+  ASSERT_GE(early, 0);
+  ASSERT_GE(later, 0);
+  EXPECT_LT(later, early);
+}
+
+TEST_F(GameWindowTest, SizeFactorsSetTheBoardAndTheWindow) {
+  StartOn(DeadBoard());
+  struct Case {
+    double stored;
+    double factor;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{1.5, 1.5}, Case{2, 2}, Case{2.7, 2},
+                       Case{-3, 1}, Case{std::nan(""), 1}}) {
+    window.hide();
+    profile.BoardScale = c.stored;
+    window.ShowGame();
+    EXPECT_DOUBLE_EQ(window.SizeFactor(), c.factor) << c.stored;
+    EXPECT_EQ(window.PBox2().image().width(), std::lround((2500 * c.factor + 2500) / 15));
+    EXPECT_EQ(window.width(), std::lround((3960 + 2500 * c.factor + 2500 + 500 / c.factor) / 15));
+  }
+}
+
+TEST_F(GameWindowTest, DraggingTheGripGrowsTheBoard) {
+  StartOn(DeadBoard());
+  const QPoint grip((window.WindowWidth() - 240 - 20 + 120) / 15,
+                    (window.WindowHeight() - 240 - 480 + 120) / 15);
+  QTest::mousePress(&window, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(&window, grip + QPoint(2000, 2000));
+  EXPECT_DOUBLE_EQ(window.SizeFactor(), 2);
+  EXPECT_EQ(profile.BoardScale, 2);
+  QTest::mouseMove(&window, QPoint(5, 5));
+  EXPECT_DOUBLE_EQ(window.SizeFactor(), 1);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(s.DragX, 0);
+}
+
+TEST_F(GameWindowTest, ClicksWhileTheBoardIsBusyChangeNothing) {
+  StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
+  s.AbleAction = 0;
+  Drag(0, 0, 1, 0);
+  Ticks(1);
+  EXPECT_EQ(s.HandsMade, 0);
+  EXPECT_EQ(s.CSelStart, "");
+}
+
+}  // namespace
+}  // namespace korvu::test
