@@ -21,6 +21,7 @@ struct Font {
   std::string face;
   double points = 8.25;
   bool bold = false;
+  bool underline = false;
   friend bool operator==(const Font&, const Font&) = default;
 };
 
@@ -40,6 +41,7 @@ class Canvas {
   // Fills with the background colour (or the canvas's background picture) and moves the current
   // point to (0, 0).
   virtual void Cls() = 0;
+  virtual void SetBackColor(Rgb colour) = 0;
   virtual void SetCurrent(double x, double y) = 0;
   virtual void SetForeColor(Rgb colour) = 0;
   virtual void SetFont(const Font& font) = 0;

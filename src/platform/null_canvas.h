@@ -8,6 +8,7 @@ namespace korvu {
 class NullCanvas final : public Canvas {
  public:
   void Cls() override {}
+  void SetBackColor(Rgb) override {}
   void SetCurrent(double, double) override {}
   void SetForeColor(Rgb) override {}
   void SetFont(const Font& font) override { m_points = font.points; }

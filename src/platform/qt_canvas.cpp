@@ -62,7 +62,8 @@ QImage Resample(const QImage& source, const QRectF& from, QSize size) {
     const auto* in =
         reinterpret_cast<const QRgb*>(source.constScanLine(std::clamp(r, 0, source.height() - 1)));
     auto* row = reinterpret_cast<QRgb*>(out.scanLine(j));
-    for (int i = 0; i < size.width(); ++i) row[i] = in[columns[static_cast<std::size_t>(i)]];
+    for (int i = 0; i < size.width(); ++i)
+      row[i] = in[columns[static_cast<std::size_t>(i)]];
   }
   return out;
 }
@@ -233,14 +234,14 @@ void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, do
   Combine(m_image, QRect(Px(x), Px(y), Px(w), Px(h)), *image, QRectF(image->rect()), op);
 }
 
-void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, double h,
-                            double sx, double sy, double sw, double sh, RasterOp op) {
+void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, double h, double sx,
+                            double sy, double sw, double sh, RasterOp op) {
   const QImage* image = Picture(picture);
   if (image == nullptr) return;
-  Combine(m_image, QRect(Px(x), Py(y), Px(w), Px(h)), *image,
-          QRectF(sx / kTwipsPerPixel, sy / kTwipsPerPixel, sw / kTwipsPerPixel,
-                 sh / kTwipsPerPixel),
-          op);
+  Combine(
+      m_image, QRect(Px(x), Px(y), Px(w), Px(h)), *image,
+      QRectF(sx / kTwipsPerPixel, sy / kTwipsPerPixel, sw / kTwipsPerPixel, sh / kTwipsPerPixel),
+      op);
 }
 
 void QtCanvas::Blit(const Canvas& source, RectPx to, RectPx from, RasterOp op) {
@@ -268,6 +269,7 @@ QFont ToQFont(const Font& font) {
   QFont qfont(QString::fromStdString(font.face));
   qfont.setPixelSize(std::max(1, RoundPx(font.points * 96 / 72)));
   qfont.setBold(font.bold);
+  qfont.setUnderline(font.underline);
   // Grey-level edges only: coloured fringes would show through the boxes' masks.
   qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
   return qfont;

@@ -26,7 +26,7 @@ class QtCanvas final : public Canvas {
   const QImage& image() const { return m_image; }
   QImage& image() { return m_image; }
   void Resize(int widthPx, int heightPx);
-  void SetBackColor(Rgb colour);
+  void SetBackColor(Rgb colour) override;
   // A picture Cls paints after filling with the background colour (a picture box's picture).
   void SetBackgroundPicture(const QImage* picture);
 
@@ -49,6 +49,11 @@ class QtCanvas final : public Canvas {
   void Blit(const Canvas& source, RectPx to, RectPx from, RasterOp op) override;
 
  private:
+  // The pixels a pen of the current draw width covers along a horizontal or vertical path, or the
+  // whole rectangle spanned by two corners widened by the pen.
+  QRect PenBand(int x1, int y1, int x2, int y2) const;
+  const QImage* Picture(PictureRef picture) const;
+
   QImage m_image;
   Rgb m_back;
   const PictureSource* m_pictures;

@@ -19,6 +19,7 @@ class RecordingCanvas final : public Canvas {
       : m_name(std::move(name)), m_log(std::move(log)) {}
 
   void Cls() override;
+  void SetBackColor(Rgb colour) override;
   void SetCurrent(double x, double y) override;
   void SetForeColor(Rgb colour) override;
   void SetFont(const Font& font) override;
