@@ -1,11 +1,14 @@
 #include "assets/qt_pictures.h"
 
+#include "assets/picture_drawing.h"
+
 namespace korvu {
 
 QtPictures::QtPictures() {
   for (int n = 0; n < kPictureNames; ++n) {
     const auto name = static_cast<PictureName>(n);
-    for (int i = 0; i < PictureCount(name); ++i) m_images[n].push_back(DrawPicture({name, i}));
+    for (int i = 0; i < PictureCount(name); ++i)
+      m_images[n].push_back(DrawPicture({name, i}));
   }
 }
 
@@ -17,15 +20,64 @@ std::vector<PictureRef> QtPictures::All() {
   std::vector<PictureRef> all;
   for (int n = 0; n < kPictureNames; ++n) {
     const auto name = static_cast<PictureName>(n);
-    for (int i = 0; i < PictureCount(name); ++i) all.push_back({name, i});
+    for (int i = 0; i < PictureCount(name); ++i)
+      all.push_back({name, i});
   }
   return all;
 }
 
 QImage DrawPicture(PictureRef picture) {
-  QImage image(PictureWidthPx(picture), PictureHeightPx(picture), QImage::Format_RGB32);
-  image.fill(Qt::black);
-  return image;
+  const int i = picture.index;
+  switch (picture.name) {
+    case PictureName::ColourBox:
+      return DrawColourBox(i);
+    case PictureName::GlowBox:
+      return DrawGlowBox(i);
+    case PictureName::MyBKrnd:
+      return DrawMyBKrnd();
+    case PictureName::MyBkrnd2:
+      return DrawMyBkrnd2();
+    case PictureName::PerfBox:
+      return DrawPerfBox(i);
+    case PictureName::LvUpMask:
+      return DrawLvUpMask(i);
+    case PictureName::XMoveSlash:
+    case PictureName::XMoveSlashUD:
+    case PictureName::NMoveSlash:
+    case PictureName::NMoveSlashUD:
+    case PictureName::PerfSlash:
+    case PictureName::PerfSlashUD:
+    case PictureName::LvSlash:
+    case PictureName::LVSlashUD:
+      return DrawStreak(picture.name);
+    case PictureName::LvArrow:
+      return DrawLvArrow();
+    case PictureName::LVScorePic:
+      return DrawLVScorePic(i);
+    case PictureName::TBox:
+      return DrawTBox();
+    case PictureName::TargetImg:
+      return DrawTargetImg(i);
+    case PictureName::TargetPanel:
+      return DrawTargetPanel();
+    case PictureName::EchoBar:
+      return DrawEchoBar();
+    case PictureName::TotalScoreBar:
+      return DrawTotalScoreBar();
+    case PictureName::HandsMadeBar:
+      return DrawHandsMadeBar();
+    case PictureName::LvBoxBack:
+      return DrawLvBoxBack();
+    case PictureName::Marble:
+      return DrawMarble();
+    case PictureName::Stone:
+      return DrawStone();
+    case PictureName::MainMenuButton:
+      return DrawMainMenuButton();
+    case PictureName::PanelButton:
+      return DrawPanelButton(i);
+  }
+  return BlankPicture(picture, Qt::black);
 }
 
 }  // namespace korvu

@@ -120,11 +120,14 @@ void GameWindow::Tick() {
 
 void GameWindow::AfterEngine() {
   const GameState& s = m_game.State;
-  if (s.Timer1Enabled != m_timer1.isActive()) s.Timer1Enabled ? m_timer1.start() : m_timer1.stop();
-  if (s.Timer2Enabled != m_timer2.isActive()) s.Timer2Enabled ? m_timer2.start() : m_timer2.stop();
+  const bool run1 = s.Timer1Enabled && !m_frozen;
+  const bool run2 = s.Timer2Enabled && !m_frozen;
+  if (run1 != m_timer1.isActive()) run1 ? m_timer1.start() : m_timer1.stop();
+  if (run2 != m_timer2.isActive()) run2 ? m_timer2.start() : m_timer2.stop();
+  if (m_frozen) m_timer3.stop();
   if (s.EchoTimerStarts != m_echoStarts) {
     m_echoStarts = s.EchoTimerStarts;
-    m_echoTimer.start();
+    if (!m_frozen) m_echoTimer.start();
   }
   if (!s.EchoTimerEnabled) m_echoTimer.stop();
   setWindowTitle(QString::fromStdString(s.Caption));

@@ -38,6 +38,8 @@ class GameWindow : public QWidget {
 
   // Everything the window shows, as one picture.
   QImage Snapshot();
+  // Keeps the window's timers from firing, for tests that tick the engine themselves.
+  void FreezeTimers() { m_frozen = true; AfterEngine(); }
 
  signals:
   // The game screen was left (Quit, Save & Quit, or a finished game through Main Menu).
@@ -86,6 +88,7 @@ class GameWindow : public QWidget {
   QPointF m_gripAt;  // twips
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
+  bool m_frozen = false;
 };
 
 }  // namespace korvu

@@ -21,6 +21,7 @@ class GameWindowTest : public ::testing::Test {
   GameWindowTest() : game(profile, hiScores, random, cosmetic), window(game, Pictures()) {
     profile.ProfileName = "Tester.dat";
     hiScores.InitRankWords();
+    window.FreezeTimers();  // the test ticks the engine itself
   }
 
   // A new game on a resting board, shown.
@@ -63,7 +64,8 @@ class GameWindowTest : public ::testing::Test {
 int Brightness(QColor c) { return c.red() + c.green() + c.blue(); }
 
 TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
-  StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
+  // A pair to play, and a better hand elsewhere so the pair is no Perfect Start.
+  StartOn(With(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}), 7, 9, kAcross, {"44", "44", "44"}));
   s.Exp = s.NLv - 2;
   Drag(0, 0, 1, 0);
   Ticks(1);
@@ -78,7 +80,7 @@ TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
   Ticks(6);
   ASSERT_EQ(s.BoxPhase[kMsgLevelUp - 1], 5);
   const double left = 2500 - 2865 / 2.0, top = 2500 - 2655 / 2.0;
-  EXPECT_EQ(Board(left + 1500, top + 600), QColor(100, 0, 0)) << "the box's background";
+  EXPECT_EQ(Board(left + 2700, top + 1000), QColor(100, 0, 0)) << "the box's background";
   EXPECT_GT(Brightness(Board(left + 60, top + 60)), 60) << "the board at the top-left cut";
   EXPECT_GT(Brightness(Board(left + 2865 - 60, top + 2655 - 60)), 60)
       << "the board at the bottom-right cut";
@@ -106,8 +108,8 @@ TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
 
 TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
   StartOn(DeadBoard());
-  s.Exp = static_cast<double>(s.NLv) / 4;  // a quarter: the upper right quadrant
-  Ticks(200);
+  s.Exp = 5;  // a fifth of 25: from 12 o'clock to about 1 o'clock, clockwise
+  Ticks(30);
   const QImage& gauge = window.Snapshot().copy(8, 256, 225, 53);
   // Centre of the gauge in LvBox pixels: (3005, 390) twips; radius about 20 pixels.
   const auto green = [&](double angle) {
@@ -115,10 +117,10 @@ TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
         gauge.pixelColor(static_cast<int>(200.3 + 20 * std::cos(angle)), static_cast<int>(26 - 20 * std::sin(angle)));
     return c.green() > 100 && c.green() > c.red() + 40;
   };
-  EXPECT_TRUE(green(1.2)) << "just right of twelve o'clock";
-  EXPECT_TRUE(green(0.3)) << "just above three o'clock";
-  EXPECT_FALSE(green(1.9)) << "left of twelve o'clock";
-  EXPECT_FALSE(green(-0.4)) << "below three o'clock";
+  EXPECT_TRUE(green(1.4)) << "just right of twelve o'clock";
+  EXPECT_TRUE(green(0.5)) << "two o'clock";
+  EXPECT_FALSE(green(1.8)) << "left of twelve o'clock";
+  EXPECT_FALSE(green(0.0)) << "three o'clock";
 }
 
 TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
@@ -137,24 +139,33 @@ TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
 }
 
 TEST_F(GameWindowTest, TheFloatingScoreRises) {
-  StartOn(With(DeadBoard(), 3, 6, kAcross, {"23", "23"}));
-  Drag(3, 6, 4, 6);
-  Ticks(1);  // the commit, first frame of the score
-  const auto topInk = [&] {
-    const QImage& board = window.PBox().image();
-    for (int y = 0; y < board.height(); ++y) {
-      for (int x = (500 * 3 + 200) / 15; x < (500 * 3 + 200) / 15 + 30; ++x) {
-        if (Brightness(board.pixelColor(x, y)) > 600) return y;
+  StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
+  s.GlowFrame = -100000;  // a still board: only the score changes the picture
+  Ticks(1);
+  const QImage still = window.PBox().image().copy();
+  s.TScore = 375;
+  s.TScoreOf = s.Score;
+  s.TXVal = 4;
+  s.TYVal = 6;
+  // The top row where the board differs from the still board.
+  const auto topOfScore = [&] {
+    const QImage& now = window.PBox().image();
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (now.pixel(x, y) != still.pixel(x, y)) return y;
       }
     }
     return -1;
   };
-  const int early = topInk();
-  Ticks(8);
-  const int later = topInk();
-  ASSERT_GE(early, 0);
-  ASSERT_GE(later, 0);
-  EXPECT_LT(later, early);
+  Ticks(1);
+  const int first = topOfScore();
+  Ticks(9);
+  const int tenth = topOfScore();
+  ASSERT_GE(first, 0);
+  ASSERT_GE(tenth, 0);
+  EXPECT_NEAR(first - tenth, 9 * 23 / 15.0, 1.5) << "23 twips a tick";
+  Ticks(11);
+  EXPECT_EQ(topOfScore(), -1) << "gone after 20 frames";
 }
 
 TEST_F(GameWindowTest, SizeFactorsSetTheBoardAndTheWindow) {

@@ -1,0 +1,160 @@
+// The side panel's bars: a brown bar with an amber rim and a caption, with a recessed well
+// wherever the game window lays a black read-out strip over it.
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "assets/picture_drawing.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr double kTwips = 15;
+const QColor kPanelGrey(68, 68, 68);  // the side panel behind the bars
+
+// A strip's place in the picture, from the window's twips: the strip's own place minus the
+// picture's top-left corner.
+QRectF StripPx(double left, double top, double width, double height, double picLeft,
+               double picTop) {
+  return QRectF((left - picLeft) / kTwips, (top - picTop) / kTwips, width / kTwips,
+                height / kTwips);
+}
+
+void DrawBarBody(QPainter& p, const QPainterPath& shape) {
+  const QRectF box = shape.boundingRect();
+  QLinearGradient fill(0, box.top(), 0, box.bottom());
+  fill.setColorAt(0.0, QColor(122, 70, 30));
+  fill.setColorAt(0.5, QColor(80, 42, 15));
+  fill.setColorAt(1.0, QColor(50, 25, 7));
+  QLinearGradient rim(0, box.top(), 0, box.bottom());
+  rim.setColorAt(0.0, QColor(255, 186, 80));
+  rim.setColorAt(1.0, QColor(168, 80, 12));
+  p.setPen(QPen(QBrush(rim), 1.5));
+  p.setBrush(fill);
+  p.drawPath(shape);
+  // A soft sheen over the upper part.
+  QPainterPath upper;
+  upper.addRect(QRectF(box.left(), box.top(), box.width(), box.height() * 0.48));
+  QLinearGradient sheen(0, box.top(), 0, box.top() + box.height() * 0.48);
+  sheen.setColorAt(0, QColor(255, 235, 200, 70));
+  sheen.setColorAt(1, QColor(255, 235, 200, 8));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sheen);
+  p.drawPath(shape.intersected(upper));
+  // A thin inner highlight just under the rim along the top.
+  p.save();
+  p.setClipPath(upper);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 220, 170, 60), 1));
+  p.drawPath(shape.translated(0, 1));
+  p.restore();
+}
+
+// A recessed well two pixels around a read-out strip: darker inside, shadowed at the top left,
+// lit at the bottom right.
+void DrawWell(QPainter& p, const QRectF& strip) {
+  const QRectF well = strip.adjusted(-2.5, -2.5, 2.5, 2.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(24, 12, 4));
+  p.drawRoundedRect(well, 3.5, 3.5);
+  QLinearGradient edge(well.topLeft(), well.bottomRight());
+  edge.setColorAt(0, QColor(0, 0, 0, 200));
+  edge.setColorAt(0.5, QColor(0, 0, 0, 40));
+  edge.setColorAt(1, QColor(255, 200, 140, 130));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QBrush(edge), 1));
+  p.drawRoundedRect(well.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  p.fillRect(strip, Qt::black);
+}
+
+QPainterPath Rounded(const QRectF& r, double radius) {
+  QPainterPath path;
+  path.addRoundedRect(r, radius, radius);
+  return path;
+}
+
+const QColor kCaption(255, 244, 222);
+
+// A bar of the picture's width with one caption at its left and one strip at its right.
+QImage DrawReadOutBar(PictureName name, const QString& caption, const QRectF& strip) {
+  QImage image = BlankPicture({name, 0}, kPanelGrey);
+  QPainter p;
+  BeginSmooth(p, image);
+  const QRectF bar(0.75, 0.75, image.width() - 1.5, image.height() - 1.5);
+  DrawBarBody(p, Rounded(bar, 8));
+  DrawWell(p, strip);
+  DrawEngraved(p, QRectF(10, 0, strip.left() - 12, image.height() - 1), caption, SansFont(15, true),
+               kCaption, Qt::AlignLeft | Qt::AlignVCenter);
+  p.end();
+  return image;
+}
+
+}  // namespace
+
+QImage DrawTargetPanel() {
+  QImage image = BlankPicture({PictureName::TargetPanel, 0}, kPanelGrey);
+  QPainter p;
+  BeginSmooth(p, image);
+  DrawBarBody(p, Rounded(QRectF(0.75, 0.75, image.width() - 1.5, image.height() - 1.5), 9));
+  const QRectF label = StripPx(1200, 210, 2055, 255, 120, 120);
+  const QRectF tiles = StripPx(240, 600, 3075, 700, 120, 120);
+  DrawWell(p, label);
+  // The target label's own strip is brown; the window paints it, the well frames it.
+  p.fillRect(label, QColor(60, 30, 0));
+  DrawWell(p, tiles);
+  DrawEngraved(p, QRectF(9, 1, label.left() - 11, tiles.top() - 3), QStringLiteral("Target"),
+               SansFont(17, true), kCaption, Qt::AlignLeft | Qt::AlignVCenter);
+  p.end();
+  return image;
+}
+
+QImage DrawEchoBar() {
+  return DrawReadOutBar(PictureName::EchoBar, QStringLiteral("Echo"),
+                        StripPx(1440, 1660, 1815, 360, 120, 1560));
+}
+
+QImage DrawTotalScoreBar() {
+  return DrawReadOutBar(PictureName::TotalScoreBar, QStringLiteral("Total Score"),
+                        StripPx(1800, 2640, 1455, 375, 120, 2565));
+}
+
+QImage DrawHandsMadeBar() {
+  return DrawReadOutBar(PictureName::HandsMadeBar, QStringLiteral("Hands Made"),
+                        StripPx(2160, 3320, 1095, 375, 120, 3240));
+}
+
+QImage DrawLvBoxBack() {
+  QImage image = BlankPicture({PictureName::LvBoxBack, 0}, kPanelGrey);
+  QPainter p;
+  BeginSmooth(p, image);
+  // The gauge's ring (radius 320 twips, pen 4 pixels) is centred at (2995, 385) twips.
+  const QPointF centre(2995 / kTwips, 385 / kTwips);
+  constexpr double kSocket = 25;
+  // The box shows 53 pixels of the picture's height: the bar keeps within them.
+  QPainterPath shape = Rounded(QRectF(0.75, 6.5, centre.x(), 40), 8);
+  shape.addEllipse(centre, kSocket, kSocket);
+  DrawBarBody(p, shape.simplified());
+
+  // The dark socket the ring and the level's number sit in.
+  QRadialGradient socket(centre + QPointF(0, -5), kSocket * 1.2);
+  socket.setColorAt(0, QColor(28, 26, 25));
+  socket.setColorAt(1, QColor(6, 5, 4));
+  p.setPen(Qt::NoPen);
+  p.setBrush(socket);
+  p.drawEllipse(centre, kSocket - 1.2, kSocket - 1.2);
+  QLinearGradient lip(centre + QPointF(-kSocket, -kSocket), centre + QPointF(kSocket, kSocket));
+  lip.setColorAt(0, QColor(0, 0, 0, 210));
+  lip.setColorAt(0.55, QColor(0, 0, 0, 40));
+  lip.setColorAt(1, QColor(255, 200, 140, 150));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QBrush(lip), 1.2));
+  p.drawEllipse(centre, kSocket - 1.2, kSocket - 1.2);
+
+  DrawEngraved(p, QRectF(11, 6, 150, 40), QStringLiteral("Current Level"), SansFont(15, true),
+               kCaption, Qt::AlignLeft | Qt::AlignVCenter);
+  p.end();
+  return image;
+}
+
+}  // namespace korvu

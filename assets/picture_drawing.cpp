@@ -1,0 +1,60 @@
+#include "assets/picture_drawing.h"
+
+#include <algorithm>
+
+namespace korvu {
+
+QImage BlankPicture(PictureRef picture, QColor fill) {
+  QImage image(PictureWidthPx(picture), PictureHeightPx(picture), QImage::Format_RGB32);
+  image.fill(fill);
+  return image;
+}
+
+void BeginSmooth(QPainter& painter, QImage& image) {
+  painter.begin(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+namespace {
+
+QFont FaceAt(const char* family, int pixelSize, bool bold) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  // Whole-pixel glyph placement keeps small captions crisp in every picture.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  // Grey edges only: coloured fringes would show wherever a picture is masked or ORed.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return font;
+}
+
+}  // namespace
+
+QFont SansFont(int pixelSize, bool bold) {
+  return FaceAt("Liberation Sans", pixelSize, bold);
+}
+
+QColor Mix(QColor a, QColor b, double t) {
+  const auto lerp = [t](int x, int y) {
+    return std::clamp(static_cast<int>(x + (y - x) * t + 0.5), 0, 255);
+  };
+  return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
+                lerp(a.alpha(), b.alpha()));
+}
+
+void DrawEngraved(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                  QColor colour, int flags) {
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(QColor(0, 0, 0, 110));
+  painter.drawText(box.translated(0, 1.5), flags, text);
+  painter.setPen(QColor(0, 0, 0, 60));
+  painter.drawText(box.translated(1, 2), flags, text);
+  painter.setPen(colour);
+  painter.drawText(box, flags, text);
+  painter.restore();
+}
+
+}  // namespace korvu
