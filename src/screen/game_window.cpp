@@ -26,7 +26,9 @@ QColor Q(Rgb c) {
   return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
 }
 
-int PixelsOf(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+int PixelsOf(double twips) {
+  return static_cast<int>(std::lround(twips / kTwips));
+}
 
 // A label's text inside its strip, which clips it.
 void Label(QPainter& painter, const QRectF& strip, const QRectF& label, const std::string& text,
@@ -43,9 +45,8 @@ void Label(QPainter& painter, const QRectF& strip, const QRectF& label, const st
 }  // namespace
 
 GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                  Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_game(game),
       m_pictures(pictures),
       m_pBox(PixelsOf(kBoardTwips), PixelsOf(kBoardTwips), {0, 0, 0}, &pictures),
@@ -60,7 +61,8 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
     m_targetTile[i] = std::make_unique<QtCanvas>(34, 34, Rgb{0, 0, 0}, &pictures);
     canvases.TargetTile[i] = m_targetTile[i].get();
   }
-  for (QtCanvas* canvas : {&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox}) canvas->Cls();
+  for (QtCanvas* canvas : {&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox})
+    canvas->Cls();
   m_game.SetCanvases(canvases);
 
   m_timer1.setInterval(50);
@@ -142,7 +144,9 @@ void GameWindow::PlaceGrip() {
   m_gripAt = {WindowWidth() - kGripSize - 20, WindowHeight() - kGripSize - 480};
 }
 
-QRectF GameWindow::GripRect() const { return Px(m_gripAt.x(), m_gripAt.y(), kGripSize, kGripSize); }
+QRectF GameWindow::GripRect() const {
+  return Px(m_gripAt.x(), m_gripAt.y(), kGripSize, kGripSize);
+}
 
 QRectF GameWindow::PanelRect() const {
   return Px(kBoardLeft + BoardSide() / 2 - kPanelWidth / 2, WindowHeight() / 2 - kPanelHeight / 2,
@@ -159,7 +163,8 @@ QRectF GameWindow::PanelButtonRect(int index) const {
 GameWindow::Pressed GameWindow::HitTest(QPointF px) const {
   if (m_game.State.SAQVisible) {
     for (int i = 0; i < 3; ++i) {
-      if (PanelButtonRect(i).contains(px)) return static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
+      if (PanelButtonRect(i).contains(px))
+        return static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
     }
     if (PanelRect().contains(px)) return Pressed::None;
   }
@@ -175,7 +180,9 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
   const double y = px.y() * kTwips;
   m_pressed = HitTest(px);
   m_pressedInside = true;
-  const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::LeftButton ? 1 : 4;
+  const int button = event->button() == Qt::RightButton  ? 2
+                     : event->button() == Qt::LeftButton ? 1
+                                                         : 4;
   if (m_pressed == Pressed::Board) {
     m_game.MouseDown(button, x - kBoardLeft, y - kBoardTop);
   } else if (m_pressed == Pressed::Grip) {
@@ -301,7 +308,8 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   painter.drawLine(QPointF(3600 / kTwips, 0), QPointF(3600 / kTwips, panel.height()));
 
   // Target: the frame, the label's strip and the strip of the five tiles.
-  painter.drawImage(QPointF(120 / kTwips, 120 / kTwips), m_pictures.Image({PictureName::TargetPanel, 0}));
+  painter.drawImage(QPointF(120 / kTwips, 120 / kTwips),
+                    m_pictures.Image({PictureName::TargetPanel, 0}));
   const QRectF labelStrip = Px(1200, 210, 2055, 255);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
   Label(painter, labelStrip, Px(s.TLabelLeft, 0, 1575, 255), s.TLabel, {"Rockwell", 12, false},
@@ -312,25 +320,30 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   painter.setClipRect(tileStrip);
   static constexpr double kTileLefts[5] = {90, 690, 1290, 1890, 2490};
   for (int i = 0; i < 5; ++i) {
-    painter.drawImage(tileStrip.topLeft() + QPointF(kTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
-                      m_targetTile[i]->image());
+    painter.drawImage(
+        tileStrip.topLeft() + QPointF(kTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
+        m_targetTile[i]->image());
   }
   painter.restore();
 
   // Echo, Total Score and Hands Made: a bar with a black strip that holds the read-out.
   const Font readout{"Arial Unicode MS", 15.75, false};
-  painter.drawImage(QPointF(120 / kTwips, 1560 / kTwips), m_pictures.Image({PictureName::EchoBar, 0}));
+  painter.drawImage(QPointF(120 / kTwips, 1560 / kTwips),
+                    m_pictures.Image({PictureName::EchoBar, 0}));
   const QRectF echoStrip = Px(1440, 1660, 1815, 360);
   painter.fillRect(echoStrip, Qt::black);
   Label(painter, echoStrip, Px(120, -45, 1815, 435), s.EchoLabel, readout, s.EchoLabelColour,
         Qt::AlignLeft);
 
-  painter.drawImage(QPointF(120 / kTwips, 2565 / kTwips), m_pictures.Image({PictureName::TotalScoreBar, 0}));
+  painter.drawImage(QPointF(120 / kTwips, 2565 / kTwips),
+                    m_pictures.Image({PictureName::TotalScoreBar, 0}));
   const QRectF scoreStrip = Px(1800, 2640, 1455, 375);
   painter.fillRect(scoreStrip, Qt::black);
-  Label(painter, scoreStrip, Px(-750, -30, 2160, 435), s.ScoreLabel, readout, kWhite, Qt::AlignRight);
+  Label(painter, scoreStrip, Px(-750, -30, 2160, 435), s.ScoreLabel, readout, kWhite,
+        Qt::AlignRight);
 
-  painter.drawImage(QPointF(120 / kTwips, 3240 / kTwips), m_pictures.Image({PictureName::HandsMadeBar, 0}));
+  painter.drawImage(QPointF(120 / kTwips, 3240 / kTwips),
+                    m_pictures.Image({PictureName::HandsMadeBar, 0}));
   const QRectF handsStrip = Px(2160, 3320, 1095, 375);
   painter.fillRect(handsStrip, Qt::black);
   Label(painter, handsStrip, Px(-1340, -30, 2400, 435), std::to_string(s.HandsMade), readout,

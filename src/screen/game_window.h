@@ -39,7 +39,10 @@ class GameWindow : public QWidget {
   // Everything the window shows, as one picture.
   QImage Snapshot();
   // Keeps the window's timers from firing, for tests that tick the engine themselves.
-  void FreezeTimers() { m_frozen = true; AfterEngine(); }
+  void FreezeTimers() {
+    m_frozen = true;
+    AfterEngine();
+  }
 
  signals:
   // The game screen was left (Quit, Save & Quit, or a finished game through Main Menu).

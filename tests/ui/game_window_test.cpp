@@ -47,7 +47,8 @@ class GameWindowTest : public ::testing::Test {
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) game.Timer1Tick();
+    for (int i = 0; i < n; ++i)
+      game.Timer1Tick();
   }
   // A pixel of the off-screen board at twips (x, y).
   QColor Board(double x, double y) { return window.PBox().image().pixelColor(x / 15, y / 15); }
@@ -61,7 +62,9 @@ class GameWindowTest : public ::testing::Test {
   GameWindow window;
 };
 
-int Brightness(QColor c) { return c.red() + c.green() + c.blue(); }
+int Brightness(QColor c) {
+  return c.red() + c.green() + c.blue();
+}
 
 TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
   // A pair to play, and a better hand elsewhere so the pair is no Perfect Start.
@@ -86,7 +89,8 @@ TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
       << "the board at the bottom-right cut";
 
   // Dismissed with a click on the board once it rests.
-  for (int i = 0; i < 200 && s.AbleAction != 1; ++i) Ticks(1);
+  for (int i = 0; i < 200 && s.AbleAction != 1; ++i)
+    Ticks(1);
   QTest::mouseClick(&window, Qt::LeftButton, {}, Cell(5, 5));
   EXPECT_EQ(s.ShowMsg, 0);
   EXPECT_EQ(s.LvScore, 0);
@@ -113,8 +117,8 @@ TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
   const QImage& gauge = window.Snapshot().copy(8, 256, 225, 53);
   // Centre of the gauge in LvBox pixels: (3005, 390) twips; radius about 20 pixels.
   const auto green = [&](double angle) {
-    const QColor c =
-        gauge.pixelColor(static_cast<int>(200.3 + 20 * std::cos(angle)), static_cast<int>(26 - 20 * std::sin(angle)));
+    const QColor c = gauge.pixelColor(static_cast<int>(200.3 + 20 * std::cos(angle)),
+                                      static_cast<int>(26 - 20 * std::sin(angle)));
     return c.green() > 100 && c.green() > c.red() + 40;
   };
   EXPECT_TRUE(green(1.4)) << "just right of twelve o'clock";

@@ -1,0 +1,163 @@
+// korvu-shots DIR: plays a scripted game in the game window (offscreen unless a display is asked
+// for) and saves what the window shows at chosen moments: each pop-up box, the gauge, a target
+// change, the flying tiles and the game-over box, at size factor 1 and 2.
+#include <QApplication>
+#include <QDir>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "assets/qt_pictures.h"
+#include "screen/game_window.h"
+
+namespace {
+
+using namespace korvu;
+
+struct Shots {
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{2026};
+  Random cosmetic{12};
+  Game game{profile, hiScores, random, cosmetic};
+  GameWindow window;
+  QString dir;
+
+  Shots(const QtPictures& pictures, QString folder)
+      : window(game, pictures), dir(std::move(folder)) {
+    profile.ProfileName = "Player.dat";
+    hiScores.InitRankWords();
+    window.FreezeTimers();
+  }
+  // Game ticks, with the clock's second every twenty of them while it runs.
+  void Tick() {
+    game.Timer1Tick();
+    if (++ticks % 20 == 0 && game.State.Timer2Enabled) game.Timer2Tick();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i)
+      Tick();
+  }
+  void Settle() {
+    for (int i = 0; i < 2000 && game.State.AbleAction != 1 && game.State.ShowMsg != kMsgGameOver;
+         ++i) {
+      Tick();
+    }
+  }
+  long ticks = 0;
+  void Save(const std::string& name) {
+    const QString path = dir + "/" + QString::fromStdString(name) + ".png";
+    window.Snapshot().save(path);
+    std::cout << path.toStdString() << '\n';
+  }
+  // The first line with the best price, as autoplay takes it.
+  void PlayBest() {
+    double best = 0;
+    int b[4] = {0, 0, 0, 0};
+    for (int x = 0; x < 10; ++x) {
+      for (int y = 0; y < 10; ++y) {
+        for (int i = 1; i <= 4; ++i) {
+          if (x + i <= 9 && game.ChkGrid(x, y, x + i, y, true) > best) {
+            best = game.ChkGrid(x, y, x + i, y, true);
+            b[0] = x, b[1] = y, b[2] = x + i, b[3] = y;
+          }
+          if (y + i <= 9 && game.ChkGrid(x, y, x, y + i, true) > best) {
+            best = game.ChkGrid(x, y, x, y + i, true);
+            b[0] = x, b[1] = y, b[2] = x, b[3] = y + i;
+          }
+        }
+      }
+    }
+    Drag(b[0], b[1], b[2], b[3]);
+  }
+  // Mouse events at cell centres of the visible board, whatever its size.
+  void Drag(int c1, int r1, int c2, int r2) {
+    const double cell = game.State.VisibleBoardWidth / 10;
+    game.MouseDown(1, (c1 + 0.5) * cell, (r1 + 0.5) * cell);
+    game.MouseMove((c2 + 0.5) * cell, (r2 + 0.5) * cell);
+    game.MouseUp(1, (c2 + 0.5) * cell, (r2 + 0.5) * cell);
+  }
+  void Dismiss() {
+    Settle();
+    game.MouseUp(1, game.State.VisibleBoardWidth / 2, game.State.VisibleBoardWidth / 2);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: korvu-shots DIR\n";
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  RegisterFontSubstitutions();
+  QDir().mkpath(argv[1]);
+  const QtPictures pictures;
+
+  for (const double sf : {1.0, 2.0}) {
+    Shots shots(pictures, argv[1]);
+    const std::string suffix = sf == 1 ? "_sf1" : "_sf2";
+    GameState& s = shots.game.State;
+    shots.profile.BoardScale = sf;
+    shots.game.ResetGame();
+    shots.window.ShowGame();
+    shots.Ticks(12);
+    shots.Save("filling" + suffix);
+    shots.Settle();
+    shots.Save("resting" + suffix);
+
+    // The first hand: its tiles fly off, its points float up, and the box it raised fades in.
+    shots.PlayBest();
+    shots.Ticks(4);
+    shots.Save("flying_tiles" + suffix);
+    shots.Ticks(4);
+    shots.Save("perfect_start" + suffix);
+
+    // A level-up: the box with the level's score, rating and best hand, and the gauge filling.
+    while (s.ShowMsg != 0)
+      shots.Dismiss();
+    s.Exp = s.NLv - 1;
+    shots.Settle();
+    shots.PlayBest();
+    shots.Ticks(8);
+    shots.Save("level_up" + suffix);
+    while (s.ShowMsg != 0)
+      shots.Dismiss();
+
+    // A target made: the strip changes over 21 ticks.
+    shots.Settle();
+    const std::string target = s.TString.substr(0, 4);
+    s.Grid[0][0] = *ParseCellCode(target.substr(0, 2));
+    s.Grid[1][0] = *ParseCellCode(target.substr(2, 2));
+    shots.Drag(0, 0, 1, 0);
+    shots.Ticks(6);
+    shots.Save("target_change" + suffix);
+    shots.Ticks(30);
+    shots.Save("gauge" + suffix);
+
+    // The leave-game panel.
+    while (s.ShowMsg != 0)
+      shots.Dismiss();
+    shots.Settle();
+    shots.game.MainMenuButton();
+    shots.Save("leave_panel" + suffix);
+    shots.game.CancelLeave();
+
+    // Played to the end: the collapse and the game-over box.
+    for (int hands = 0; hands < 400 && s.GameOver == 0; ++hands) {
+      while (s.ShowMsg != 0 && s.ShowMsg != kMsgGameOver)
+        shots.Dismiss();
+      shots.Settle();
+      if (s.GameOver) break;
+      shots.PlayBest();
+      shots.Ticks(1);
+    }
+    shots.Ticks(10);
+    shots.Save("collapse" + suffix);
+    shots.Ticks(60);
+    shots.Save("game_over" + suffix);
+  }
+  return 0;
+}
