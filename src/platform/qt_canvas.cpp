@@ -270,6 +270,9 @@ QFont ToQFont(const Font& font) {
   qfont.setPixelSize(std::max(1, RoundPx(font.points * 96 / 72)));
   qfont.setBold(font.bold);
   qfont.setUnderline(font.underline);
+  // The boxes' texts were laid out for a narrow system face; its substitute is drawn narrower
+  // so that "Perfect Start!" and "Great Move!" stay inside their boxes.
+  if (font.face == "MS Sans Serif") qfont.setStretch(88);
   // Grey-level edges only: coloured fringes would show through the boxes' masks.
   qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
   return qfont;
