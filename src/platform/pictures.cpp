@@ -14,18 +14,51 @@ struct Info {
 };
 
 constexpr std::array<Info, kPictureNames> kInfo = {{
-    {"ColourBox", 5, 34, 34},      {"GlowBox", 5, 33, 33},       {"MyBKrnd", 1, 211, 215},
-    {"MyBkrnd2", 1, 211, 215},     {"PerfBox", 5, 125, 46},      {"LvUpMask", 5, 191, 177},
-    {"XMoveSlash", 1, 1, 41},      {"XMoveSlashUD", 1, 1, 41},   {"NMoveSlash", 1, 1, 41},
-    {"NMoveSlashUD", 1, 1, 41},    {"PerfSlash", 1, 1, 41},      {"PerfSlashUD", 1, 1, 41},
-    {"LvSlash", 1, 1, 41},         {"LVSlashUD", 1, 1, 41},      {"LvArrow", 1, 101, 75},
-    {"LVScorePic", 5, 20, 20},     {"TBox", 1, 83, 199},         {"TargetImg", 6, 34, 34},
-    {"TargetPanel", 1, 224, 87},   {"EchoBar", 1, 224, 37},      {"TotalScoreBar", 1, 226, 36},
-    {"HandsMadeBar", 1, 225, 36},  {"LvBoxBack", 1, 226, 57},    {"Marble", 1, 778, 579},
-    {"Stone", 1, 309, 576},        {"MainMenuButton", 1, 172, 35}, {"PanelButton", 3, 206, 33},
+    {"ColourBox", 5, 34, 34},
+    {"GlowBox", 5, 33, 33},
+    {"MyBKrnd", 1, 211, 215},
+    {"MyBkrnd2", 1, 211, 215},
+    {"PerfBox", 5, 125, 46},
+    {"LvUpMask", 5, 191, 177},
+    {"XMoveSlash", 1, 1, 41},
+    {"XMoveSlashUD", 1, 1, 41},
+    {"NMoveSlash", 1, 1, 41},
+    {"NMoveSlashUD", 1, 1, 41},
+    {"PerfSlash", 1, 1, 41},
+    {"PerfSlashUD", 1, 1, 41},
+    {"LvSlash", 1, 1, 41},
+    {"LVSlashUD", 1, 1, 41},
+    {"LvArrow", 1, 101, 75},
+    {"LVScorePic", 5, 20, 20},
+    {"TBox", 1, 83, 199},
+    {"TargetImg", 6, 34, 34},
+    {"TargetPanel", 1, 224, 87},
+    {"EchoBar", 1, 224, 37},
+    {"TotalScoreBar", 1, 226, 36},
+    {"HandsMadeBar", 1, 225, 36},
+    {"LvBoxBack", 1, 226, 57},
+    {"Marble", 1, 778, 579},
+    {"Stone", 1, 309, 576},
+    {"MainMenuButton", 1, 172, 35},
+    {"PanelButton", 3, 206, 33},
+    {"ImgButton", 10, 168, 33},
+    {"ProfileMenuButton", 1, 168, 33},
+    {"ContinueButton", 1, 168, 33},
+    {"AboutWheel", 1, 26, 26},
+    {"MiniWheel", 1, 106, 102},
+    {"ImgTotalCorner", 1, 153, 176},
+    {"Tag", 5, 125, 46},
+    {"ImgRecordCorner", 1, 194, 166},
+    {"ImgHScoreCorner", 1, 202, 175},
+    {"ImgHScoreDark", 1, 202, 175},
+    {"ProfileTitle", 1, 319, 257},
+    {"ProfileButton", 4, 168, 33},
+    {"NewProfileButton", 2, 138, 33},
 }};
 
-const Info& Of(PictureName name) { return kInfo[static_cast<std::size_t>(name)]; }
+const Info& Of(PictureName name) {
+  return kInfo[static_cast<std::size_t>(name)];
+}
 
 }  // namespace
 
@@ -33,8 +66,19 @@ std::string PictureText(PictureRef picture) {
   return std::string(Of(picture.name).name) + "(" + std::to_string(picture.index) + ")";
 }
 
-int PictureCount(PictureName name) { return Of(name).count; }
-int PictureWidthPx(PictureRef picture) { return Of(picture.name).width; }
-int PictureHeightPx(PictureRef picture) { return Of(picture.name).height; }
+int PictureCount(PictureName name) {
+  return Of(name).count;
+}
+// The blank pane-button slot is a plain black bar larger than the buttons.
+bool BlankSlot(PictureRef picture) {
+  return picture.name == PictureName::ImgButton && picture.index == 0;
+}
+
+int PictureWidthPx(PictureRef picture) {
+  return BlankSlot(picture) ? 179 : Of(picture.name).width;
+}
+int PictureHeightPx(PictureRef picture) {
+  return BlankSlot(picture) ? 47 : Of(picture.name).height;
+}
 
 }  // namespace korvu

@@ -35,9 +35,24 @@ enum class PictureName {
   Stone,           // grey stone lower panel, 309 x 576
   MainMenuButton,  // 172 x 35
   PanelButton,     // 0 Save & Quit, 1 Quit, Don't Save, 2 Cancel; 206 x 33
+  // The menu window's pictures.
+  ImgButton,          // 0..9 pane buttons, 168 x 33 (0, the blank slot, is 179 x 47)
+  ProfileMenuButton,  // Profile Menu, 168 x 33
+  ContinueButton,     // Continue, 168 x 33
+  AboutWheel,         // the About button, a small five-colour wheel, 26 x 26
+  MiniWheel,          // the About pane's wheel, 106 x 102
+  ImgTotalCorner,     // 153 x 176
+  Tag,                // 0 Great Move, 1 Perfect Start, 2 Excellent, 3 Kor-Vu, 4 empty; 125 x 46
+  ImgRecordCorner,    // 194 x 166
+  ImgHScoreCorner,    // 202 x 175
+  ImgHScoreDark,      // 202 x 175
+  // The profile windows' pictures.
+  ProfileTitle,      // 319 x 257
+  ProfileButton,     // 0 New Profile, 1 Load Profile, 2 Delete Profile, 3 Quit Game; 168 x 33
+  NewProfileButton,  // 0 Create!, 1 Cancel; 138 x 33
 };
 
-inline constexpr int kPictureNames = static_cast<int>(PictureName::PanelButton) + 1;
+inline constexpr int kPictureNames = static_cast<int>(PictureName::NewProfileButton) + 1;
 
 struct PictureRef {
   PictureName name;

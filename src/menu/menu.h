@@ -1,0 +1,118 @@
+// The menu window's logic without any window: the pane state machine with its curtain, the
+// buttons, the saved-game block, and the painters of the totals, records, hi-score and About
+// panes, drawing through a canvas in the menu's client twips.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+#include "profile/hi_scores.h"
+#include "profile/profile.h"
+
+namespace korvu {
+
+enum PaneId : int {
+  kNoPane = -1,
+  kTotals = 0,
+  kPlay = 1,
+  kHiScores = 2,
+  kTutorial = 3,
+  kAbout = 4
+};
+
+// The menu column's clickable controls.
+enum class MenuButton { Picture1, Picture2, Picture3, Picture4, Picture5, Picture6, Image1 };
+
+struct MenuState {
+  int Pane = kNoPane;
+  int SwitchPane = 0;
+  int F1Prog = 0;
+  int dF1Prog = 0;
+  int LightName = 0;
+  double Label5 = 0;  // hi-score scroll offset
+  double HSStartY = 0;
+  double HSStartL = 0;
+  int TSlide = 1;
+  int TMax = 11;
+  int TFlag = 1;
+  int TCount = 0;
+  bool ProfileAsked = false;
+  int HSPulse = 0;
+  std::array<std::optional<double>, 101> SparkX{};
+  std::array<double, 101> CometAngle{};
+  std::optional<int> LastBasicSlide;
+  std::optional<int> LastAdvSlide;
+
+  // What the window shows of the column.
+  std::string Label1;  // the profile's name
+  Rgb Label1Colour{0, 0, 0};
+  Rgb Line3Colour{0, 0, 0};
+  bool Line3Visible = true;
+  Rgb BackColour{0, 0, 0};             // the drawing area's background
+  std::array<int, 4> ButtonPicture{};  // ImgButton index of the four pane buttons
+  bool Frame5Visible = false;          // the saved-game block
+  std::string Label3;                  // saved score and level
+  std::string Label4;                  // saved date
+  double Frame3Width = 450;            // the curtain
+  bool Frame4Covering = false;         // the cover over the pane buttons
+  std::string VLabel;
+};
+
+class Menu {
+ public:
+  // What the window is to do after a click or a tick.
+  enum class Action { None, ShowGame, ShowProfileSelect };
+
+  // The outer window in twips: the client area with the frame recorded with the form.
+  static constexpr double kW = 10170 + 2 * 45;
+  static constexpr double kH = 5790 + 435 + 45;
+  static constexpr double kColumnWidth = 2775;
+
+  Menu(Profile& profile, HiScoreList& hiScores, Game& game, Random& cosmetic);
+
+  MenuState State;
+  // Saves the profile (and the hi-score list); set by the program.
+  std::function<void()> SaveProfile;
+
+  // Start-up: the version label and the rank words.
+  void Load();
+  // One tick of the menu's timer: the pane, the column's state, the curtain.
+  void Tick(Canvas& area, Canvas& curtain);
+  Action Click(MenuButton button);
+  // The menu's drawing area, for dragging the hi-score list.
+  void MouseDown(double y);
+  void MouseMove(double y);
+  void MouseUp();
+  void DblClick();
+
+  // Painters.
+  void PaintNoPane(Canvas& area);
+  void PaintTotals(Canvas& area);
+  void PaintRecords(Canvas& area);
+  void PaintHand(Canvas& area, const std::string& htd, double xs, double ys);
+  void PaintHScores(Canvas& area);
+  void PaintScore(Canvas& area, int pRank, const std::string& pName, const std::string& pLv,
+                  const std::string& pScore, const std::string& pHands, double tableTop,
+                  const std::string& pId, int incr);
+  void PaintHSSparks(Canvas& area, double hsHeight);
+  void PaintAbout(Canvas& area);
+  void DoPanes(Canvas& curtain);
+
+ private:
+  void StartTransition(int pane);
+
+  Profile& m_profile;
+  HiScoreList& m_hiScores;
+  Game& m_game;
+  Random& m_cosmetic;
+};
+
+// hh:mm:ss of a number of seconds; hours keep their last two digits.
+std::string FormatTime(double seconds);
+
+}  // namespace korvu
