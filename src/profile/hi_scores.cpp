@@ -71,8 +71,10 @@ void HiScoreList::ClearHSList() {
 
 int HiScoreList::ProfileRank(double id) const {
   for (int i = 0; i < kHiScoreRows; ++i) {
-    if (NumVal(HSIds[i]) == NumVal(id)) return i + 1;
+    // The end of the list is tested first: an empty row's identity reads 0, which would
+    // otherwise rank a profile whose identity is 0 first on an empty list.
     if (NumVal(HSLevels[i]) == 0) return 0;
+    if (NumVal(HSIds[i]) == NumVal(id)) return i + 1;
   }
   return 0;
 }

@@ -155,7 +155,10 @@ TEST_F(HiScoresTest, ProfileRankIsTheRankOfItsBestRow) {
   EXPECT_EQ(list.ProfileRank(other), 1);
   EXPECT_EQ(list.ProfileRank(999), 0);
 
+  // An identity of 0 is no match for the empty rows after the list's end.
+  EXPECT_EQ(list.ProfileRank(0), 0);
   list.ClearHSList();
+  EXPECT_EQ(list.ProfileRank(0), 0);
   Fill();
   EXPECT_EQ(list.ProfileRank(1000 + 100), 101);  // only the last row
 }
