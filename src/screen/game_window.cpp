@@ -102,6 +102,7 @@ void GameWindow::SetSize(double sf) {
   m_game.State.VisibleBoardWidth = BoardSide();
   m_game.StretchGrid();
   setFixedSize(PixelsOf(WindowWidth()), PixelsOf(WindowHeight()));
+  m_shownReadouts.clear();
   update();
 }
 
@@ -137,7 +138,36 @@ void GameWindow::AfterEngine() {
     hide();
     emit Left();
   }
-  update();
+  RepaintIfChanged();
+}
+
+// A resting board looks the same tick after tick; only what changed is sent to the screen, so
+// the window costs next to nothing at rest.
+void GameWindow::RepaintIfChanged() {
+  const GameState& s = m_game.State;
+  std::string readouts =
+      s.ScoreLabel + '|' + s.EchoLabel + '|' + s.TLabel + '|' + std::to_string(s.HandsMade) + '|' +
+      std::to_string(s.TLabelLeft) + '|' + std::to_string(s.EchoLabelColour.g) +
+      std::to_string(s.EchoLabelColour.r) + '|' + std::to_string(s.TLabelColour.r) + '|' +
+      std::to_string(s.SAQVisible) + std::to_string(static_cast<int>(m_pressed)) +
+      std::to_string(m_pressedInside);
+  for (double top : s.TargetTileTop)
+    readouts += '|' + std::to_string(top);
+  const bool panelSame = readouts == m_shownReadouts && m_lvBox.image() == m_shownLvBox &&
+                         std::all_of(m_targetTile.begin(), m_targetTile.end(), [&](const auto& t) {
+                           return t->image() == m_shownTiles[&t - &m_targetTile[0]];
+                         });
+  const bool boardSame = m_pBox2.image() == m_shownBoard;
+  if (!panelSame) {
+    m_shownReadouts = std::move(readouts);
+    m_shownLvBox = m_lvBox.image();
+    for (std::size_t i = 0; i < m_targetTile.size(); ++i)
+      m_shownTiles[i] = m_targetTile[i]->image();
+    update();
+  } else if (!boardSame) {
+    update(Px(kBoardLeft, kBoardTop, BoardSide(), BoardSide()).toAlignedRect());
+  }
+  if (!boardSame) m_shownBoard = m_pBox2.image();
 }
 
 void GameWindow::PlaceGrip() {

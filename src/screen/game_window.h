@@ -61,6 +61,7 @@ class GameWindow : public QWidget {
 
   void Tick();
   void AfterEngine();
+  void RepaintIfChanged();
   void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
   void PaintLeavePanel(QPainter& painter);
@@ -92,6 +93,11 @@ class GameWindow : public QWidget {
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
   bool m_frozen = false;
+  // What the screen shows now, to repaint only what changes.
+  QImage m_shownBoard;
+  QImage m_shownLvBox;
+  std::array<QImage, 5> m_shownTiles;
+  std::string m_shownReadouts;
 };
 
 }  // namespace korvu
