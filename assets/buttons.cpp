@@ -1,5 +1,6 @@
 // The picture buttons: a rounded brown bar with an orange rim and a glossy top, a round white
-// icon at its left and a white caption.
+// icon at its left and a white caption. The bar, the disc and its glyphs serve the menu's buttons
+// too.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -11,11 +12,20 @@ namespace korvu {
 
 namespace {
 
-enum class Icon { Menu, Save, Discard, Back };
-
-const QColor kGlyph(120, 58, 14);  // the bar's brown, printed on the white disc
+using Icon = ButtonGlyph;
 
 void DrawIcon(QPainter& p, QPointF c, double r, Icon icon) {
+  DrawIconDisc(p, c, r);
+  DrawButtonGlyph(p, c, r, icon);
+}
+
+}  // namespace
+
+QColor ButtonGlyphColour() {
+  return QColor(120, 58, 14);  // the bar's brown, printed on the white disc
+}
+
+void DrawIconDisc(QPainter& p, QPointF c, double r) {
   // The disc: white with a faint shade at its bottom and a crisp edge.
   p.setPen(QPen(QColor(150, 80, 24), 1));
   QRadialGradient disc(c + QPointF(-r * 0.3, -r * 0.4), r * 1.5);
@@ -24,7 +34,10 @@ void DrawIcon(QPainter& p, QPointF c, double r, Icon icon) {
   disc.setColorAt(1, QColor(208, 196, 182));
   p.setBrush(disc);
   p.drawEllipse(c, r, r);
+}
 
+void DrawButtonGlyph(QPainter& p, QPointF c, double r, ButtonGlyph icon) {
+  const QColor kGlyph = ButtonGlyphColour();
   const double u = r / 10;  // the glyphs are drawn on a disc of radius 10
   QPen pen(kGlyph, 2.2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   p.setPen(pen);
@@ -70,11 +83,7 @@ void DrawIcon(QPainter& p, QPointF c, double r, Icon icon) {
   }
 }
 
-QImage DrawButton(PictureRef ref, QColor behind, const QString& caption, Icon icon) {
-  QImage image = BlankPicture(ref, behind);
-  QPainter p;
-  BeginSmooth(p, image);
-  const double w = image.width(), h = image.height();
+QRectF DrawButtonBar(QPainter& p, double w, double h) {
   const QRectF bar(1, 1, w - 2, h - 2);
   const double radius = (h - 2) / 2.4;
 
@@ -110,7 +119,16 @@ QImage DrawButton(PictureRef ref, QColor behind, const QString& caption, Icon ic
   gloss.setColorAt(1, QColor(255, 240, 215, 18));
   p.setBrush(gloss);
   p.drawPath(upper.intersected(bodyPath));
+  return body;
+}
 
+namespace {
+
+QImage DrawButton(PictureRef ref, QColor behind, const QString& caption, Icon icon) {
+  QImage image = BlankPicture(ref, behind);
+  QPainter p;
+  BeginSmooth(p, image);
+  const QRectF body = DrawButtonBar(p, image.width(), image.height());
   const double r = body.height() / 2 - 1.5;
   const QPointF centre(body.left() + r + 3, body.center().y());
   DrawIcon(p, centre, r, icon);

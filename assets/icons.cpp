@@ -27,7 +27,9 @@ QPainterPath UpArrow(const QRectF& r, double shaftShare, double headShare) {
   return path;
 }
 
-QPainterPath Star(QPointF centre, double outer, double inner) {
+}  // namespace
+
+QPainterPath StarPath(QPointF centre, double outer, double inner) {
   QPainterPath path;
   for (int i = 0; i < 10; ++i) {
     const double a = -M_PI / 2 + i * M_PI / 5;
@@ -42,6 +44,8 @@ QPainterPath Star(QPointF centre, double outer, double inner) {
   path.closeSubpath();
   return path;
 }
+
+namespace {
 
 // A glossy glyph on black: a gradient from `light` to `deep`, a thin dark edge and a soft
 // highlight across its upper half.
@@ -131,7 +135,7 @@ QImage DrawLVScorePic(int rating) {
       break;
     }
     case 3:
-      DrawGlyph(image, Star(QPointF(10, 10.8), 9.2, 3.9), QColor(255, 255, 190),
+      DrawGlyph(image, StarPath(QPointF(10, 10.8), 9.2, 3.9), QColor(255, 255, 190),
                 QColor(235, 175, 0));
       break;
     default:

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -25,6 +26,8 @@ QImage DrawStreak(PictureName name);
 // icons.cpp
 QImage DrawLvArrow();
 QImage DrawLVScorePic(int rating);
+// A five-pointed star pointing up.
+QPainterPath StarPath(QPointF centre, double outer, double inner);
 // digits.cpp
 QImage DrawTBox();
 // backgrounds.cpp
@@ -41,6 +44,33 @@ QImage DrawLvBoxBack();
 // buttons.cpp
 QImage DrawMainMenuButton();
 QImage DrawPanelButton(int index);
+// The parts every picture button shares: the bar (a soft shadow, the orange rim, the brown body
+// and its gloss) filling a w x h picture, returning the body's rectangle; the round white icon
+// disc; the glyphs of the game window's buttons, printed in the bar's brown on a disc of radius r.
+enum class ButtonGlyph { Menu, Save, Discard, Back };
+QRectF DrawButtonBar(QPainter& painter, double w, double h);
+void DrawIconDisc(QPainter& painter, QPointF centre, double r);
+void DrawButtonGlyph(QPainter& painter, QPointF centre, double r, ButtonGlyph glyph);
+QColor ButtonGlyphColour();
+// menu_buttons.cpp
+QImage DrawImgButton(int index);
+QImage DrawProfileMenuButton();
+QImage DrawContinueButton();
+QImage DrawProfileButton(int index);
+QImage DrawNewProfileButton(int index);
+// menu_pictures.cpp
+QImage DrawAboutWheel();
+QImage DrawMiniWheel();
+QImage DrawImgTotalCorner();
+QImage DrawTag(int index);
+QImage DrawImgRecordCorner();
+QImage DrawHScoreCorner(bool dark);
+// The five-colour wheel: red, orange, green, blue and purple wedges on a white disc of radius r.
+void DrawColourWheel(QPainter& painter, QPointF centre, double r);
+// The tiles' five colours, light, pure and deep: colour 0 red .. 4 purple, tone 0 .. 2.
+QColor TileColour(int colour, int tone);
+// profile_pictures.cpp
+QImage DrawProfileTitle();
 
 // A picture of the size of `picture`, filled with `fill`.
 QImage BlankPicture(PictureRef picture, QColor fill);

@@ -76,6 +76,32 @@ QImage DrawPicture(PictureRef picture) {
       return DrawMainMenuButton();
     case PictureName::PanelButton:
       return DrawPanelButton(i);
+    case PictureName::ImgButton:
+      return DrawImgButton(i);
+    case PictureName::ProfileMenuButton:
+      return DrawProfileMenuButton();
+    case PictureName::ContinueButton:
+      return DrawContinueButton();
+    case PictureName::AboutWheel:
+      return DrawAboutWheel();
+    case PictureName::MiniWheel:
+      return DrawMiniWheel();
+    case PictureName::ImgTotalCorner:
+      return DrawImgTotalCorner();
+    case PictureName::Tag:
+      return DrawTag(i);
+    case PictureName::ImgRecordCorner:
+      return DrawImgRecordCorner();
+    case PictureName::ImgHScoreCorner:
+      return DrawHScoreCorner(false);
+    case PictureName::ImgHScoreDark:
+      return DrawHScoreCorner(true);
+    case PictureName::ProfileTitle:
+      return DrawProfileTitle();
+    case PictureName::ProfileButton:
+      return DrawProfileButton(i);
+    case PictureName::NewProfileButton:
+      return DrawNewProfileButton(i);
   }
   return BlankPicture(picture, Qt::black);
 }

@@ -103,6 +103,11 @@ QImage DrawTile(int colour) {
 
 }  // namespace
 
+QColor TileColour(int colour, int tone) {
+  const TileColours c = ColoursOf(colour);
+  return tone <= 0 ? c.light : tone == 1 ? c.mid : c.dark;
+}
+
 QImage DrawColourBox(int colour) {
   return DrawTile(colour);
 }

@@ -1,12 +1,16 @@
-// Kor-Vu: builds the process-wide records and opens the game screen on a new game.
+// Kor-Vu: builds the process-wide records and the windows, then opens the menu, which asks for a
+// profile first. Nothing is read from disk before a profile is chosen.
 #include <QApplication>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "assets/qt_pictures.h"
 #include "core/game.h"
+#include "menu/menu.h"
+#include "menu/menu_window.h"
+#include "platform/data_folder.h"
 #include "platform/qt_canvas.h"
+#include "profile/profile_select.h"
 #include "profile/storage.h"
 #include "screen/game_window.h"
 
@@ -29,28 +33,28 @@ int main(int argc, char** argv) {
   korvu::RegisterFontSubstitutions();
   const korvu::QtPictures pictures;
 
-  // Until the menu and the profile windows exist, a fresh profile plays in a folder of its own.
-  QTemporaryDir folder;
+  // The files live beside the program, or in the user's data folder when that cannot be written.
+  const std::filesystem::path folder = korvu::DataFolder(korvu::ProgramFolder());
   korvu::Profile profile;
-  profile.ProfileName = "Player.dat";
-  korvu::ResetProfile(profile, korvu::ClockIdSource());
   korvu::HiScoreList hiScores;
-  hiScores.InitRankWords();
   BoxReports reports;
   korvu::TextStore store;
   korvu::Random noise(korvu::ClockSeed());
-  korvu::Storage storage(folder.path().toStdString(), profile, hiScores, reports, store, noise);
-  std::filesystem::create_directories(storage.BestFilesFolder());
+  korvu::Storage storage(folder, profile, hiScores, reports, store, noise);
 
   korvu::Random random(korvu::ClockSeed());
   korvu::Random cosmetic(korvu::ClockSeed());
   korvu::Game game(profile, hiScores, random, cosmetic);
   game.OnBestGame = [&] { storage.AddCloseBF(game.State); };
+  korvu::GameWindow gameWindow(game, pictures);
 
-  korvu::GameWindow window(game, pictures);
-  QObject::connect(&window, &korvu::GameWindow::Left, &app, &QApplication::quit);
-  game.ResetGame();
-  profile.GamesStarted += 1;
-  window.ShowGame();
+  korvu::Random menuNoise(korvu::ClockSeed());
+  korvu::Menu menu(profile, hiScores, game, menuNoise);
+  menu.SaveProfile = [&] { storage.SaveProfile(); };
+  korvu::ProfileSelect select(storage, profile, hiScores);
+
+  // The menu's start-up fills the rank words; its first showing asks for a profile.
+  korvu::MenuWindow window(menu, gameWindow, select, storage, profile, pictures);
+  window.show();
   return app.exec();
 }

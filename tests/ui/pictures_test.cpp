@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -78,14 +80,34 @@ TEST(Pictures, EveryPictureExistsAtItsSize) {
     PictureName name;
     int count, w, h;
   } sizes[] = {
-      {PictureName::ColourBox, 5, 34, 34},       {PictureName::GlowBox, 5, 33, 33},
-      {PictureName::MyBKrnd, 1, 211, 215},       {PictureName::MyBkrnd2, 1, 211, 215},
-      {PictureName::PerfBox, 5, 125, 46},        {PictureName::LvUpMask, 5, 191, 177},
-      {PictureName::XMoveSlash, 1, 1, 41},       {PictureName::LVSlashUD, 1, 1, 41},
-      {PictureName::LvArrow, 1, 101, 75},        {PictureName::LVScorePic, 5, 20, 20},
-      {PictureName::TBox, 1, 83, 199},           {PictureName::TargetImg, 6, 34, 34},
-      {PictureName::LvBoxBack, 1, 226, 57},      {PictureName::Marble, 1, 778, 579},
-      {PictureName::MainMenuButton, 1, 172, 35}, {PictureName::PanelButton, 3, 206, 33},
+      {PictureName::ColourBox, 5, 34, 34},
+      {PictureName::GlowBox, 5, 33, 33},
+      {PictureName::MyBKrnd, 1, 211, 215},
+      {PictureName::MyBkrnd2, 1, 211, 215},
+      {PictureName::PerfBox, 5, 125, 46},
+      {PictureName::LvUpMask, 5, 191, 177},
+      {PictureName::XMoveSlash, 1, 1, 41},
+      {PictureName::LVSlashUD, 1, 1, 41},
+      {PictureName::LvArrow, 1, 101, 75},
+      {PictureName::LVScorePic, 5, 20, 20},
+      {PictureName::TBox, 1, 83, 199},
+      {PictureName::TargetImg, 6, 34, 34},
+      {PictureName::LvBoxBack, 1, 226, 57},
+      {PictureName::Marble, 1, 778, 579},
+      {PictureName::MainMenuButton, 1, 172, 35},
+      {PictureName::PanelButton, 3, 206, 33},
+      {PictureName::ProfileMenuButton, 1, 168, 33},
+      {PictureName::ContinueButton, 1, 168, 33},
+      {PictureName::AboutWheel, 1, 26, 26},
+      {PictureName::MiniWheel, 1, 106, 102},
+      {PictureName::ImgTotalCorner, 1, 153, 176},
+      {PictureName::Tag, 5, 125, 46},
+      {PictureName::ImgRecordCorner, 1, 194, 166},
+      {PictureName::ImgHScoreCorner, 1, 202, 175},
+      {PictureName::ImgHScoreDark, 1, 202, 175},
+      {PictureName::ProfileTitle, 1, 319, 257},
+      {PictureName::ProfileButton, 4, 168, 33},
+      {PictureName::NewProfileButton, 2, 138, 33},
   };
   for (const auto& s : sizes) {
     ASSERT_EQ(PictureCount(s.name), s.count) << PictureText({s.name, 0});
@@ -93,6 +115,11 @@ TEST(Pictures, EveryPictureExistsAtItsSize) {
       EXPECT_EQ(Pic(s.name, i).size(), QSize(s.w, s.h)) << PictureText({s.name, i});
     }
   }
+  // The pane buttons; the blank slot is larger, to cover a pressed button.
+  ASSERT_EQ(PictureCount(PictureName::ImgButton), 10);
+  EXPECT_EQ(Pic(PictureName::ImgButton, 0).size(), QSize(179, 47));
+  for (int i = 1; i < 10; ++i)
+    EXPECT_EQ(Pic(PictureName::ImgButton, i).size(), QSize(168, 33)) << i;
 }
 
 // A mask frame is ANDed onto the board and XORed onto white: one grey everywhere but for a white
@@ -497,6 +524,249 @@ TEST(Pictures, PanelAndButtonsCarryTheirColours) {
   EXPECT_LT(std::abs(stone.r - stone.b), 12);
   EXPECT_GT(stone.g, 40);
   EXPECT_LT(stone.g, 160);
+}
+
+// The menu's and the profile windows' buttons, with the colour each is laid on.
+struct ButtonCase {
+  PictureRef ref;
+  QColor behind;
+};
+
+std::vector<ButtonCase> MenuButtons() {
+  const QColor column(0, 0, 0), selection(0, 0, 50), creation(64, 0, 0);
+  std::vector<ButtonCase> buttons;
+  for (int i = 1; i < 10; ++i)
+    buttons.push_back({{PictureName::ImgButton, i}, column});
+  buttons.push_back({{PictureName::ProfileMenuButton, 0}, column});
+  buttons.push_back({{PictureName::ContinueButton, 0}, column});
+  for (int i = 0; i < 4; ++i)
+    buttons.push_back({{PictureName::ProfileButton, i}, selection});
+  for (int i = 0; i < 2; ++i)
+    buttons.push_back({{PictureName::NewProfileButton, i}, creation});
+  return buttons;
+}
+
+int LightPixels(const QImage& image, QRect rect, int above = 230) {
+  int n = 0;
+  rect &= image.rect();
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      n += QColor(image.pixel(x, y)).lightness() > above;
+  }
+  return n;
+}
+
+TEST(MenuPictures, BlankButtonSlotIsAllBlack) {
+  EXPECT_EQ(Sum(Pic(PictureName::ImgButton, 0)), 0);
+}
+
+TEST(MenuPictures, ButtonsAreRimmedBarsWithCaptionLeftAndWhiteDiscRight) {
+  std::set<QByteArray> looks;
+  for (const ButtonCase& c : MenuButtons()) {
+    const QImage& b = Pictures().Image(c.ref);
+    const int w = b.width(), h = b.height();
+    const std::string name = PictureText(c.ref);
+    // The rounded ends leave the window's own colour in the corners.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1)})
+      EXPECT_EQ(QColor(b.pixel(corner)), c.behind) << name;
+    const QColor rim(b.pixel(w / 2, 2));
+    EXPECT_GT(rim.red(), 200) << name;
+    EXPECT_TRUE(rim.hue() >= 20 && rim.hue() <= 45) << name << " hue " << rim.hue();
+    const QColor body(b.pixel(w / 2, h * 3 / 4));
+    EXPECT_TRUE(body.hue() >= 10 && body.hue() <= 40 && body.value() < 140) << name;
+    // A white disc at the right end, inside the rim: a light ring round the glyph on it. The left
+    // end holds no disc, only the caption's first letters.
+    // (The disc's radius is 12 pixels; pixel centres lie half a pixel into each pixel.)
+    const QPointF centre(w - h / 2.0 - 2, h / 2.0 - 0.5);
+    int ring = 0;
+    for (int i = 0; i < 36; ++i) {
+      const double a = i * M_PI / 18;
+      ring += QColor(b.pixel((centre + 9.5 * QPointF(std::cos(a), std::sin(a))).toPoint()))
+                  .lightness() > 180;
+    }
+    EXPECT_GE(ring, 24) << name << ": the icon's disc";
+    EXPECT_LT(LightPixels(b, QRect(0, 0, h, h), 180), 120) << name;
+    // The caption: white text between the left end and the disc.
+    EXPECT_GT(LightPixels(b, QRect(6, 6, w - h - 6, h - 12)), 40) << name;
+    looks.insert(QByteArray(reinterpret_cast<const char*>(b.constBits()),
+                            static_cast<int>(b.sizeInBytes())));
+  }
+  // Every button differs from every other but for the two Continue buttons, which are alike.
+  EXPECT_EQ(Pictures().Image({PictureName::ImgButton, 6}),
+            Pictures().Image({PictureName::ContinueButton, 0}));
+  EXPECT_EQ(looks.size(), MenuButtons().size() - 1);
+}
+
+TEST(MenuPictures, TagsAreColouredPlatesWithCutCornersAndOnlyTheEmptyOneIsBlank) {
+  const QColor pane(0, 65, 0);
+  // 0 green, 1 cyan, 2 yellow, 3 black, 4 empty: dark green.
+  const std::pair<int, int> hues[5] = {{100, 140}, {170, 190}, {50, 65}, {-1, -1}, {100, 140}};
+  double greenValue = 0;
+  for (int i = 0; i < 5; ++i) {
+    const QImage& tag = Pic(PictureName::Tag, i);
+    // Cut corners at the top left and bottom right show the totals pane's green; the other two
+    // corners belong to the plate.
+    EXPECT_EQ(QColor(tag.pixel(1, 1)), pane) << i;
+    EXPECT_EQ(QColor(tag.pixel(123, 44)), pane) << i;
+    EXPECT_NE(QColor(tag.pixel(123, 1)), pane) << i;
+    EXPECT_NE(QColor(tag.pixel(1, 44)), pane) << i;
+    const QRect inside(8, 6, 109, 34);
+    const int text = LightPixels(tag, inside, 200);
+    if (i == 4) {
+      EXPECT_EQ(text, 0) << "the empty tag carries no text";
+    } else {
+      EXPECT_GT(text, 80) << i;
+    }
+    // The plate's own colour, a little below its top edge, left of any text.
+    const QColor face(tag.pixel(20, 12));
+    if (i == 3) {
+      EXPECT_LT(face.value(), 60) << "the Kor-Vu tag is black";
+      continue;
+    }
+    EXPECT_GE(face.hue(), hues[i].first) << i;
+    EXPECT_LE(face.hue(), hues[i].second) << i;
+    if (i == 0) greenValue = face.value();
+    if (i == 4) {
+      EXPECT_LT(face.value(), greenValue * 0.6) << "the empty tag is the darker green";
+      // Its edge is a bright green.
+      const QColor edge(tag.pixel(60, 1));
+      EXPECT_GT(edge.green(), 180);
+      EXPECT_LT(std::max(edge.red(), edge.blue()), 60);
+    }
+  }
+}
+
+// The pixels of `image` that differ from its background colour `ground`.
+std::vector<bool> Ink(const QImage& image, QColor ground) {
+  std::vector<bool> ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      ink.push_back(std::abs(QColor(image.pixel(x, y)).value() - ground.value()) > 6);
+  }
+  return ink;
+}
+
+TEST(MenuPictures, BothTrophiesShareOneOutlineOnGreyAndOnTheTablesBlack) {
+  const QImage& grey = Pic(PictureName::ImgHScoreCorner);
+  const QImage& dark = Pic(PictureName::ImgHScoreDark);
+  const QColor pane(60, 60, 60), table(12, 12, 12);
+  // The edges that meet the pane or the table box carry exactly their colour.
+  for (int y = 0; y < grey.height(); ++y) {
+    EXPECT_EQ(QColor(grey.pixel(grey.width() - 1, y)), pane) << y;
+    EXPECT_EQ(QColor(dark.pixel(dark.width() - 1, y)), table) << y;
+  }
+  for (int x = 0; x < grey.width(); ++x) {
+    EXPECT_EQ(QColor(grey.pixel(x, grey.height() - 1)), pane) << x;
+    EXPECT_EQ(QColor(dark.pixel(x, dark.height() - 1)), table) << x;
+  }
+  // One outline: the pixels drawn over each background are nearly the same set, and it is a
+  // large figure that reaches below the table's top edge (1550 twips down).
+  const std::vector<bool> a = Ink(grey, pane), b = Ink(dark, table);
+  int both = 0, either = 0, belowTableTop = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    both += a[k] && b[k];
+    either += a[k] || b[k];
+    if (a[k] && static_cast<int>(k) / grey.width() > 1550 / 15) ++belowTableTop;
+  }
+  EXPECT_GT(either, 1500);
+  EXPECT_GT(both, either * 9 / 10);
+  EXPECT_GT(belowTableTop, 300);
+  // The dark one is darker throughout, the rows printed over it being white.
+  EXPECT_LT(Sum(dark) * 3, Sum(grey));
+}
+
+TEST(MenuPictures, CornersHoldABrighterEmblemOnADarkerGroundOfThePanesColour) {
+  const struct {
+    PictureName name;
+    QColor pane;
+    int channel;  // 0 red, 1 green
+  } corners[] = {{PictureName::ImgTotalCorner, QColor(0, 65, 0), 1},
+                 {PictureName::ImgRecordCorner, QColor(65, 0, 0), 0}};
+  for (const auto& c : corners) {
+    const QImage& image = Pic(c.name);
+    const std::string name = PictureText({c.name, 0});
+    const auto main = [&c](QRgb p) { return c.channel == 0 ? qRed(p) : qGreen(p); };
+    const auto other = [&c](QRgb p) { return c.channel == 0 ? qGreen(p) : qRed(p); };
+    // The right and bottom edges meet the pane without a seam; the top left is darker.
+    EXPECT_EQ(QColor(image.pixel(image.width() - 1, image.height() / 2)), c.pane) << name;
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() - 1)), c.pane) << name;
+    EXPECT_LT(main(image.pixel(1, 1)), c.pane.value()) << name;
+    // The emblem: a large area of the pane's hue brighter than the pane.
+    int emblem = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        EXPECT_LE(other(p), main(p)) << name << " " << x << "," << y;
+        if (main(p) > c.pane.value() + 25) ++emblem;
+      }
+    }
+    EXPECT_GT(emblem, image.width() * image.height() / 8) << name;
+  }
+}
+
+// How many strongly coloured pixels of each tile colour (red, orange, green, blue, purple) a
+// picture holds.
+std::array<int, 5> ColourCounts(const QImage& image) {
+  const std::pair<int, int> hues[5] = {{-15, 12}, {18, 45}, {90, 150}, {200, 245}, {265, 310}};
+  std::array<int, 5> counts{};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor p(image.pixel(x, y));
+      if (p.hsvSaturation() < 140 || p.value() < 90) continue;
+      int hue = p.hue();
+      if (hue > 340) hue -= 360;
+      for (int k = 0; k < 5; ++k)
+        counts[k] += hue >= hues[k].first && hue <= hues[k].second;
+    }
+  }
+  return counts;
+}
+
+TEST(MenuPictures, WheelsHoldTheFiveColoursOnAWhiteDisc) {
+  const struct {
+    PictureName name;
+    QColor ground;
+    int least;  // pixels of each colour
+  } wheels[] = {{PictureName::AboutWheel, QColor(0, 0, 0), 25},
+                {PictureName::MiniWheel, QColor(0, 0, 0), 500},
+                {PictureName::ProfileTitle, QColor(0, 0, 50), 1500}};
+  for (const auto& w : wheels) {
+    const QImage& image = Pic(w.name);
+    const std::string name = PictureText({w.name, 0});
+    const std::array<int, 5> counts = ColourCounts(image);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_GE(counts[k], w.least) << name << " colour " << k;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+      EXPECT_EQ(QColor(image.pixel(corner)), w.ground) << name;
+  }
+  // The About pane's wheel: a white rim round the wedges, black outside it.
+  const QImage& mini = Pic(PictureName::MiniWheel);
+  int rim = 0;
+  for (int i = 0; i < 36; ++i) {
+    const double a = i * M_PI / 18;
+    const QPoint p(static_cast<int>(std::lround(53 + 42 * std::cos(a))),
+                   static_cast<int>(std::lround(51 + 42 * std::sin(a))));
+    rim += QColor(mini.pixel(p)).lightness() > 200;
+  }
+  EXPECT_GE(rim, 34);
+  // The selection window's title: the logo above, the name's lettering below it.
+  const QImage& title = Pic(PictureName::ProfileTitle);
+  const auto inkRows = [&title](int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < title.width(); ++x)
+        n += QColor(title.pixel(x, y)) != QColor(0, 0, 50);
+    }
+    return n;
+  };
+  EXPECT_GT(LightPixels(title, QRect(130, 40, 60, 10), 200), 0) << "the disc's white";
+  EXPECT_GT(inkRows(170, 240), 3000) << "the lettering";
+  // Its last rows stay the window's blue, where the window's prompt
+  // overlaps the picture.
+  for (int y = title.height() - 14; y < title.height(); ++y) {
+    for (int x = 0; x < title.width(); ++x)
+      ASSERT_EQ(QColor(title.pixel(x, y)), QColor(0, 0, 50)) << x << "," << y;
+  }
 }
 
 }  // namespace

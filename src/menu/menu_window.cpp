@@ -1,0 +1,373 @@
+#include "menu/menu_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "profile/profile_select_window.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr double kTwips = 15;
+constexpr double kColumnHeight = 6015;
+constexpr double kCurtainLeft = 2280;
+constexpr double kButtonWidth = 2520;
+constexpr double kButtonHeight = 495;
+constexpr double kWheelSide = 390;
+// The saved-game block and the cover laid over the pane buttons during a transition.
+constexpr double kFrame5Left = 0, kFrame5Top = 1680, kFrame5Width = 2730, kFrame5Height = 2055;
+constexpr double kFrame4Left = 0, kFrame4Top = 1080, kFrame4Width = 2655, kFrame4Height = 3135;
+
+QRectF Px(double left, double top, double width, double height) {
+  return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+}
+
+QPointF PxPoint(QPointF twips) {
+  return twips / kTwips;
+}
+
+QColor Q(Rgb c) {
+  return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+}
+
+int PixelsOf(double twips) {
+  return static_cast<int>(std::lround(twips / kTwips));
+}
+
+std::size_t Index(MenuButton button) {
+  return static_cast<std::size_t>(button);
+}
+
+// Where each control rests at start, where it sits while pressed and where a release puts it
+// (twips; Picture6 inside the saved-game block). The Return button starts 10 twips left of where
+// a release puts it.
+struct Place {
+  QPointF start, pressed, released;
+};
+constexpr std::array<MenuButton, 7> kButtons = {
+    MenuButton::Picture1, MenuButton::Picture2, MenuButton::Picture3, MenuButton::Picture4,
+    MenuButton::Picture5, MenuButton::Picture6, MenuButton::Image1};
+const Place& PlaceOf(MenuButton button) {
+  static const std::array<Place, 7> places = {{
+      {{110, 4440}, {130, 4460}, {110, 4440}},  // Picture1, Profile Menu
+      {{120, 1080}, {140, 1100}, {120, 1080}},  // Picture2
+      {{120, 1800}, {140, 1820}, {120, 1800}},  // Picture3
+      {{120, 2520}, {140, 2540}, {120, 2520}},  // Picture4
+      {{110, 3720}, {140, 3740}, {120, 3720}},  // Picture5
+      {{110, 1320}, {130, 1340}, {110, 1320}},  // Picture6, Continue
+      {{0, 5400}, {20, 5420}, {0, 5400}},       // Image1, About
+  }};
+  return places[Index(button)];
+}
+
+// A label: its text at the top of its box, in the box's alignment, over what lies beneath.
+void Label(QPainter& painter, const QRectF& box, const std::string& text, const Font& font,
+           Rgb colour, Qt::Alignment align) {
+  painter.setFont(ToQFont(font));
+  painter.setPen(Q(colour));
+  painter.drawText(box, align | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text));
+}
+
+// A line control: the pixels a pen of the given width covers from one end to the other.
+void LineControl(QPainter& painter, QPointF from, QPointF to, Rgb colour, int width) {
+  painter.setPen(QPen(Q(colour), width, Qt::SolidLine, Qt::SquareCap));
+  painter.drawLine(PxPoint(from), PxPoint(to));
+}
+
+bool YesNoBox(const std::string& title, const std::string& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select, Storage& storage,
+                       Profile& profile, const QtPictures& pictures, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_menu(menu),
+      m_gameWindow(gameWindow),
+      m_select(select),
+      m_storage(storage),
+      m_profile(profile),
+      m_pictures(pictures),
+      m_area(PixelsOf(kClientWidth), PixelsOf(kClientHeight), {0, 0, 0}, &pictures),
+      // Wide enough for the curtain fully closed, which reaches past the window's right edge.
+      m_curtain(PixelsOf(Menu::kW), PixelsOf(kColumnHeight), {0, 0, 0}, &pictures) {
+  Ask = [this](const std::string& title, const std::string& text) {
+    return YesNoBox(title, text, this);
+  };
+  ChooseProfile = [this]() -> std::optional<MenuHandoff> {
+    if (!m_selectWindow) {
+      m_selectWindow =
+          std::make_unique<ProfileSelectWindow>(m_select, m_storage, m_profile, m_pictures, this);
+    }
+    return m_selectWindow->Exec();
+  };
+  EndProgram = [] { QCoreApplication::exit(0); };
+
+  for (const MenuButton button : kButtons)
+    m_at[Index(button)] = PlaceOf(button).start;
+  m_area.Cls();
+  m_curtain.Cls();
+
+  setWindowTitle("Kor-Vu");
+  setFixedSize(PixelsOf(kClientWidth), PixelsOf(kClientHeight));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  // The game screen is shown over the menu, which keeps ticking under it but takes no input.
+  m_gameWindow.setWindowModality(Qt::ApplicationModal);
+
+  m_menu.Load();
+  m_timer.setInterval(50);
+  connect(&m_timer, &QTimer::timeout, this, &MenuWindow::Tick);
+  m_timer.start();
+}
+
+MenuWindow::~MenuWindow() = default;
+
+void MenuWindow::Tick() {
+  m_menu.Tick(m_area, m_curtain);
+  update();
+}
+
+void MenuWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The first time the window comes up it asks for a profile, once it is on screen.
+  if (!m_menu.State.ProfileAsked && !m_profileQueued) {
+    m_profileQueued = true;
+    QTimer::singleShot(0, this, [this] {
+      OpenProfileSelect();
+      m_menu.State.ProfileAsked = true;
+    });
+  }
+}
+
+void MenuWindow::OpenProfileSelect() {
+  const std::optional<MenuHandoff> handoff = ChooseProfile();
+  if (handoff) {
+    ApplyHandoff(*handoff);
+  } else {
+    EndProgram();
+  }
+}
+
+void MenuWindow::ApplyHandoff(const MenuHandoff& handoff) {
+  MenuState& s = m_menu.State;
+  s.Label1 = handoff.Label1;
+  s.F1Prog = handoff.F1Prog;
+  s.LightName = handoff.LightName;
+  s.dF1Prog = handoff.dF1Prog;
+  s.SwitchPane = handoff.SwitchPane;
+  update();
+}
+
+void MenuWindow::Act(Menu::Action action) {
+  switch (action) {
+    case Menu::Action::ShowGame:
+      m_gameWindow.ShowGame();
+      break;
+    case Menu::Action::ShowProfileSelect:
+      OpenProfileSelect();
+      break;
+    case Menu::Action::None:
+      break;
+  }
+  update();
+}
+
+QRectF MenuWindow::ControlRect(MenuButton button) const {
+  const QPointF at = m_at[Index(button)];
+  if (button == MenuButton::Image1) return {at.x(), at.y(), kWheelSide, kWheelSide};
+  if (button == MenuButton::Picture6) {
+    return {kFrame5Left + at.x(), kFrame5Top + at.y(), kButtonWidth, kButtonHeight};
+  }
+  return {at.x(), at.y(), kButtonWidth, kButtonHeight};
+}
+
+std::optional<MenuButton> MenuWindow::ControlAt(QPointF twips) const {
+  const MenuState& s = m_menu.State;
+  for (const MenuButton button : {MenuButton::Picture1, MenuButton::Image1}) {
+    if (ControlRect(button).contains(twips)) return button;
+  }
+  if (s.Frame4Covering &&
+      QRectF(kFrame4Left, kFrame4Top, kFrame4Width, kFrame4Height).contains(twips)) {
+    return std::nullopt;
+  }
+  if (s.Frame5Visible) {
+    if (ControlRect(MenuButton::Picture6).contains(twips)) return MenuButton::Picture6;
+    if (QRectF(kFrame5Left, kFrame5Top, kFrame5Width, kFrame5Height).contains(twips)) {
+      return std::nullopt;
+    }
+  }
+  for (const MenuButton button :
+       {MenuButton::Picture2, MenuButton::Picture3, MenuButton::Picture4, MenuButton::Picture5}) {
+    if (ControlRect(button).contains(twips)) return button;
+  }
+  return std::nullopt;
+}
+
+bool MenuWindow::OnArea(QPointF twips) const {
+  const double curtainRight = kCurtainLeft + m_menu.State.Frame3Width;
+  return twips.x() >= std::max(Menu::kColumnWidth, curtainRight);
+}
+
+void MenuWindow::mousePressEvent(QMouseEvent* event) {
+  const QPointF twips = event->position() * kTwips;
+  m_target = Target::None;
+  if (twips.x() < Menu::kColumnWidth) {
+    if (const std::optional<MenuButton> button = ControlAt(twips)) {
+      m_target = Target::Control;
+      m_pressed = *button;
+      m_at[Index(*button)] = PlaceOf(*button).pressed;
+    }
+  } else if (OnArea(twips)) {
+    m_target = Target::Area;
+    m_menu.MouseDown(twips.y());
+  }
+  update();
+}
+
+void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF twips = event->position() * kTwips;
+  if (m_target == Target::Area || (m_target == Target::None && OnArea(twips))) {
+    m_menu.MouseMove(twips.y());
+  }
+}
+
+void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF twips = event->position() * kTwips;
+  const Target target = m_target;
+  m_target = Target::None;
+  if (target == Target::Area) {
+    m_menu.MouseUp();
+  } else if (target == Target::Control) {
+    const bool click = event->button() == Qt::LeftButton && ControlAt(twips) == m_pressed;
+    m_at[Index(m_pressed)] = PlaceOf(m_pressed).released;
+    update();
+    if (click) Act(m_menu.Click(m_pressed));
+  }
+  update();
+}
+
+void MenuWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is no click of its own: on the pane area it scrolls the
+  // hi-score list back to the top; on a button it does nothing.
+  const QPointF twips = event->position() * kTwips;
+  m_target = Target::None;
+  if (twips.x() >= Menu::kColumnWidth && OnArea(twips)) {
+    m_target = Target::Area;
+    m_menu.DblClick();
+  }
+  update();
+}
+
+void MenuWindow::closeEvent(QCloseEvent* event) {
+  if (!Ask("Quit?", "Do you really want to quit Kor-Vu?")) {
+    event->ignore();
+    return;
+  }
+  if (m_menu.SaveProfile) m_menu.SaveProfile();
+  event->accept();
+  EndProgram();
+}
+
+void MenuWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  Paint(painter);
+}
+
+QImage MenuWindow::Snapshot() {
+  QImage image(size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  Paint(painter);
+  return image;
+}
+
+void MenuWindow::Paint(QPainter& painter) {
+  const MenuState& s = m_menu.State;
+  painter.drawImage(0, 0, m_area.image());
+  // The curtain lies over the pane area and under the column.
+  const int curtainWidth = std::clamp(PixelsOf(s.Frame3Width), 0, m_curtain.image().width());
+  painter.drawImage(QPoint(PixelsOf(kCurtainLeft), 0), m_curtain.image(),
+                    QRect(0, 0, curtainWidth, m_curtain.image().height()));
+  PaintColumn(painter);
+}
+
+void MenuWindow::PaintColumn(QPainter& painter) {
+  const MenuState& s = m_menu.State;
+  painter.save();
+  const QRectF column = Px(0, 0, Menu::kColumnWidth, kColumnHeight);
+  painter.setClipRect(column);
+  painter.fillRect(column, Qt::black);
+
+  // The name bar between its two rules.
+  painter.save();
+  painter.setClipRect(Px(0, 240, 2750, 480), Qt::IntersectClip);
+  Label(painter, Px(0, 240, 2775, 450), s.Label1, {"MS Sans Serif", 13.5, false}, s.Label1Colour,
+        Qt::AlignHCenter);
+  painter.restore();
+  LineControl(painter, {120, 120}, {2520, 120}, {64, 64, 64}, 1);
+  LineControl(painter, {120, 720}, {2520, 720}, {64, 64, 64}, 1);
+
+  // The pane buttons, each a picture box that clips its picture.
+  const MenuButton paneButtons[4] = {MenuButton::Picture2, MenuButton::Picture3,
+                                     MenuButton::Picture4, MenuButton::Picture5};
+  for (int i = 0; i < 4; ++i) {
+    const QRectF box = ControlRect(paneButtons[i]);
+    painter.save();
+    painter.setClipRect(Px(box.x(), box.y(), box.width(), box.height()), Qt::IntersectClip);
+    painter.fillRect(Px(box.x(), box.y(), box.width(), box.height()), Qt::black);
+    painter.drawImage(PxPoint(box.topLeft()),
+                      m_pictures.Image({PictureName::ImgButton, s.ButtonPicture[i]}));
+    painter.restore();
+  }
+  painter.drawImage(PxPoint(ControlRect(MenuButton::Picture1).topLeft()),
+                    m_pictures.Image({PictureName::ProfileMenuButton, 0}));
+  painter.drawImage(PxPoint(ControlRect(MenuButton::Image1).topLeft()),
+                    m_pictures.Image({PictureName::AboutWheel, 0}));
+  Label(painter, Px(420, 5520, 2300, 300), s.VLabel, {"Terminal", 9, false}, {64, 64, 64},
+        Qt::AlignLeft);
+
+  if (s.Line3Visible) LineControl(painter, {2760, 0}, {2760, 5760}, s.Line3Colour, 3);
+  if (s.Frame5Visible) PaintSavedGame(painter);
+  if (s.Frame4Covering) {
+    painter.fillRect(Px(kFrame4Left, kFrame4Top, kFrame4Width, kFrame4Height), Qt::black);
+  }
+  painter.restore();
+}
+
+void MenuWindow::PaintSavedGame(QPainter& painter) {
+  const MenuState& s = m_menu.State;
+  const QRectF block = Px(kFrame5Left, kFrame5Top, kFrame5Width, kFrame5Height);
+  painter.save();
+  painter.setClipRect(block, Qt::IntersectClip);
+  painter.fillRect(block, Qt::black);
+  painter.translate(block.topLeft());
+  const Font font{"MS Sans Serif", 9.75, false};
+  Label(painter, Px(480, 120, 2000, 255), "Save Game:", font, {192, 192, 192}, Qt::AlignLeft);
+  Label(painter, Px(240, 480, 2300, 255), s.Label3, font, kWhite, Qt::AlignHCenter);
+  Label(painter, Px(240, 840, 2295, 255), s.Label4, font, kWhite, Qt::AlignHCenter);
+  painter.drawImage(PxPoint(m_at[Index(MenuButton::Picture6)]),
+                    m_pictures.Image({PictureName::ContinueButton, 0}));
+  // The outline with its top-left corner cut.
+  LineControl(painter, {480, 0}, {2490, 0}, kWhite, 4);
+  LineControl(painter, {2520, 960}, {2520, 0}, kWhite, 2);
+  LineControl(painter, {2280, 1200}, {2520, 960}, kWhite, 2);
+  LineControl(painter, {240, 1200}, {2280, 1200}, kWhite, 2);
+  LineControl(painter, {240, 240}, {240, 1200}, kWhite, 2);
+  LineControl(painter, {240, 240}, {480, 0}, kWhite, 2);
+  painter.restore();
+}
+
+}  // namespace korvu

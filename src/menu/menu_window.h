@@ -1,0 +1,100 @@
+// The menu window, where the program starts and which stays open for the whole run: the menu
+// column with the profile's name and the picture buttons, the pane area the menu paints on every
+// tick, and the curtain that slides over it when the pane changes. The window owns the canvases
+// and the timer; every decision is the menu's.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "assets/qt_pictures.h"
+#include "menu/menu.h"
+#include "platform/qt_canvas.h"
+#include "profile/profile_select.h"
+#include "screen/game_window.h"
+
+namespace korvu {
+
+class ProfileSelectWindow;
+
+class MenuWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Runs the menu's start-up (Menu::Load) and starts the 50 ms timer.
+  MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select, Storage& storage,
+             Profile& profile, const QtPictures& pictures, QWidget* parent = nullptr);
+  ~MenuWindow() override;
+
+  // The client area in twips.
+  static constexpr double kClientWidth = 10170;
+  static constexpr double kClientHeight = 5790;
+
+  // A Yes/No question (title, text): true for Yes. A real message box unless a test answers.
+  AskYesNo Ask;
+  // Shows the profile selection window modally: the menu's next state when a profile was loaded,
+  // nothing when the program is to end. The real window unless a test answers.
+  std::function<std::optional<MenuHandoff>()> ChooseProfile;
+  // Ends the program (after Quit Game, or Yes to the quit question).
+  std::function<void()> EndProgram;
+
+  QtCanvas& Area() { return m_area; }
+  QtCanvas& Curtain() { return m_curtain; }
+
+  // One tick of the menu's timer: the menu's step, then a repaint.
+  void Tick();
+  // Everything the window shows, as one picture.
+  QImage Snapshot();
+  // Keeps the timer from firing, for tests that tick the menu themselves.
+  void FreezeTimers() { m_timer.stop(); }
+
+  // The clickable controls of the column and where each one is now (twips); a pressed control
+  // sits 20 twips right of and below where it rests.
+  QRectF ControlRect(MenuButton button) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  enum class Target { None, Area, Control };
+
+  void Paint(QPainter& painter);
+  void PaintColumn(QPainter& painter);
+  void PaintSavedGame(QPainter& painter);
+  // The control under a point of the client area (twips), if any can take the click now.
+  std::optional<MenuButton> ControlAt(QPointF twips) const;
+  // The pane area: right of the column and of the curtain.
+  bool OnArea(QPointF twips) const;
+  void Act(Menu::Action action);
+  void OpenProfileSelect();
+  void ApplyHandoff(const MenuHandoff& handoff);
+
+  Menu& m_menu;
+  GameWindow& m_gameWindow;
+  ProfileSelect& m_select;
+  Storage& m_storage;
+  Profile& m_profile;
+  const QtPictures& m_pictures;
+  QtCanvas m_area;
+  QtCanvas m_curtain;
+  QTimer m_timer;
+  std::unique_ptr<ProfileSelectWindow> m_selectWindow;
+  // Where each control sits now (twips), in the order of MenuButton.
+  std::array<QPointF, 7> m_at;
+  Target m_target = Target::None;
+  MenuButton m_pressed = MenuButton::Picture1;
+  bool m_profileQueued = false;
+};
+
+}  // namespace korvu

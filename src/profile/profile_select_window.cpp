@@ -1,0 +1,223 @@
+#include "profile/profile_select_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace korvu {
+
+namespace {
+
+constexpr double kTwips = 15;
+constexpr double kButtonTops[4] = {4140, 4860, 5460, 6180};
+
+int PixelsOf(double twips) {
+  return static_cast<int>(std::lround(twips / kTwips));
+}
+
+QPointF At(double x, double y) {
+  return {std::round(x / kTwips), std::round(y / kTwips)};
+}
+
+}  // namespace
+
+ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage,
+                                         Profile& profile, const QtPictures& pictures,
+                                         QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_select(select),
+      m_pictures(pictures),
+      m_pBox(PixelsOf(kListWidth), PixelsOf(kListHeight), kListBack, &pictures),
+      m_sBar(new QScrollBar(Qt::Vertical, this)),
+      m_newProfile(new NewProfileWindow(select, storage, profile, pictures, this)),
+      m_cosmetic(ClockSeed()) {
+  setWindowTitle("Kor-Vu Profile Select");
+  setModal(true);
+  setFixedSize(PixelsOf(kWidth), PixelsOf(kHeight));
+  setFocusPolicy(Qt::StrongFocus);
+
+  // The scroll bar never takes the keys: they belong to the list.
+  m_sBar->setGeometry(QRectF(4000 / kTwips, kListTop / kTwips, 255 / kTwips, kListHeight / kTwips)
+                          .toRect());
+  m_sBar->setFocusPolicy(Qt::NoFocus);
+  m_sBar->setRange(0, 0);
+  m_sBar->setSingleStep(1);
+  m_sBar->setPageStep(1);
+  m_sBar->hide();
+  connect(m_sBar, &QScrollBar::valueChanged, this, [this](int value) { m_select.ScrollTo(value); });
+
+  m_timer1.setInterval(50);
+  connect(&m_timer1, &QTimer::timeout, this, &ProfileSelectWindow::Tick);
+
+  Ask = [this](const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+  };
+}
+
+std::optional<MenuHandoff> ProfileSelectWindow::Exec() {
+  m_handoff.reset();
+  exec();
+  return m_handoff;
+}
+
+void ProfileSelectWindow::showEvent(QShowEvent* event) {
+  if (!m_opened) {
+    m_opened = true;
+    m_select.Open();
+    if (const QScreen* where = screen()) {
+      const QRect area = where->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  SyncScrollBar();
+  Tick();
+  if (!m_frozen) m_timer1.start();
+  QDialog::showEvent(event);
+}
+
+void ProfileSelectWindow::hideEvent(QHideEvent* event) {
+  m_timer1.stop();
+  QDialog::hideEvent(event);
+}
+
+void ProfileSelectWindow::closeEvent(QCloseEvent* event) {
+  // The window has no close button; it is left through Load Profile or Quit Game only.
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void ProfileSelectWindow::Tick() {
+  DrawBKRND(m_pBox, m_select, m_starY, m_cosmetic);
+  update();
+}
+
+void ProfileSelectWindow::SyncScrollBar() {
+  const QSignalBlocker quiet(m_sBar);
+  m_sBar->setRange(0, m_select.ScrollBarMax);
+  m_sBar->setValue(m_select.ITDF);
+  m_sBar->setVisible(m_select.ScrollBarVisible);
+}
+
+void ProfileSelectWindow::Button(int index) {
+  switch (index) {
+    case 0:
+      m_newProfile->HighlightText();
+      m_newProfile->exec();
+      SyncScrollBar();
+      break;
+    case 1:
+      if (auto handoff = m_select.LoadProfile()) {
+        m_handoff = std::move(handoff);
+        accept();
+      }
+      break;
+    case 2:
+      m_select.DeleteProfile(Ask);
+      SyncScrollBar();
+      break;
+    case 3:
+      if (Ask("Quit?", "Are you sure you want to quit Kor-Vu?")) EndProgram();
+      break;
+    default:
+      break;
+  }
+  update();
+}
+
+QRectF ProfileSelectWindow::ButtonRect(int index) {
+  return QRectF(At(4440, kButtonTops[index]), QSizeF(168, 33));
+}
+
+int ProfileSelectWindow::HitTest(QPointF px) const {
+  for (int i = 0; i < 4; ++i) {
+    if (ButtonRect(i).contains(px)) return i;
+  }
+  return -1;
+}
+
+bool ProfileSelectWindow::InList(QPointF px) const {
+  return QRectF(At(kListLeft, kListTop), m_pBox.image().size()).contains(px);
+}
+
+void ProfileSelectWindow::mousePressEvent(QMouseEvent* event) {
+  const QPointF px = event->position();
+  if (InList(px)) {
+    setFocus(Qt::MouseFocusReason);
+    const int button = event->button() == Qt::RightButton  ? 2
+                       : event->button() == Qt::LeftButton ? 1
+                                                           : 4;
+    m_select.MouseDown(button, px.y() * kTwips - kListTop);
+    update();
+    return;
+  }
+  m_pressed = event->button() == Qt::LeftButton ? HitTest(px) : -1;
+  m_pressedInside = true;
+  update();
+}
+
+void ProfileSelectWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (m_pressed < 0) return;
+  const bool inside = HitTest(event->position()) == m_pressed;
+  if (inside != m_pressedInside) {
+    m_pressedInside = inside;
+    update();
+  }
+}
+
+void ProfileSelectWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const int pressed = m_pressed;
+  m_pressed = -1;
+  update();
+  if (pressed >= 0 && HitTest(event->position()) == pressed) Button(pressed);
+}
+
+void ProfileSelectWindow::keyPressEvent(QKeyEvent* event) {
+  // Every key goes to the list, Escape and Enter included: the window is left by its buttons.
+  const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete
+                      : event->key() == Qt::Key_Up   ? ListKey::Up
+                      : event->key() == Qt::Key_Down ? ListKey::Down
+                                                     : ListKey::Other;
+  m_select.KeyDown(key, Ask);
+  SyncScrollBar();
+  update();
+}
+
+void ProfileSelectWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  Paint(painter);
+}
+
+QImage ProfileSelectWindow::Snapshot() {
+  return grab().toImage();
+}
+
+void ProfileSelectWindow::Paint(QPainter& painter) {
+  painter.fillRect(rect(), QColor(kProfileWindowBack.r, kProfileWindowBack.g,
+                                  kProfileWindowBack.b));
+  painter.drawImage(At(1200, 0), m_pictures.Image({PictureName::ProfileTitle, 0}));
+  const QFont label = ToQFont({"MS Sans Serif", 13.5, false});
+  painter.setFont(label);
+  painter.setPen(Qt::white);
+  painter.drawText(At(240, 3720) + QPointF(0, QFontMetricsF(label).ascent()),
+                   "Please Select a Profile:");
+  painter.drawImage(At(kListLeft, kListTop), m_pBox.image());
+  for (int i = 0; i < 4; ++i) {
+    const double shift = m_pressed == i && m_pressedInside ? std::round(20 / kTwips) : 0;
+    painter.drawImage(ButtonRect(i).topLeft() + QPointF(shift, shift),
+                      m_pictures.Image({PictureName::ProfileButton, i}));
+  }
+}
+
+}  // namespace korvu

@@ -1,0 +1,445 @@
+// The menu window offscreen: the curtain as the window shows it, the buttons with the mouse, the
+// saved-game block, the hi-score list dragged on the pane area, the first showing asking for a
+// profile, and the quit question.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "menu/menu_window.h"
+
+namespace korvu::test {
+namespace {
+
+const QtPictures& Pictures() {
+  static const QtPictures pictures;
+  return pictures;
+}
+
+// Curtain width of a transition at progress p, from the outer window width 10260 twips.
+double CurtainWidth(int p) {
+  return p / 8.0 * (10260 - 2000) + 500;
+}
+
+class MenuWindowTest : public ::testing::Test {
+ protected:
+  MenuWindowTest()
+      : storage(folder.path().toStdString(), profile, hiScores, reports, store, noise),
+        game(profile, hiScores, random, cosmetic),
+        gameWindow(game, Pictures()),
+        menu(profile, hiScores, game, menuNoise),
+        select(storage, profile, hiScores),
+        window(menu, gameWindow, select, storage, profile, Pictures()) {
+    profile.ProfileName = "Tester.dat";
+    gameWindow.FreezeTimers();
+    window.FreezeTimers();  // the test ticks the menu itself
+    menu.SaveProfile = [this] { ++saves; };
+    window.ChooseProfile = [this]() -> std::optional<MenuHandoff> {
+      ++profileAsks;
+      if (duringProfileSelect) duringProfileSelect();
+      return handoff;
+    };
+    window.Ask = [this](const std::string& title, const std::string& text) {
+      questions.push_back(title + "|" + text);
+      return answer;
+    };
+    window.EndProgram = [this] { ++ends; };
+    handoff = MenuHandoff{"Tester", 7, 1, 1, 0};
+  }
+
+  // Shown, with the profile question of the first showing answered.
+  void Show() {
+    window.show();
+    QApplication::processEvents();
+  }
+  // At rest on a pane, painted once.
+  void RestOn(int pane) {
+    st.Pane = st.SwitchPane = pane;
+    st.F1Prog = st.dF1Prog = 0;
+    window.Tick();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i)
+      window.Tick();
+  }
+  QPoint Px(double x, double y) const {
+    return QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15));
+  }
+  QPoint Centre(MenuButton button) const {
+    const QPointF c = window.ControlRect(button).center();
+    return Px(c.x(), c.y());
+  }
+  void Click(MenuButton button) { QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(button)); }
+  QColor At(const QImage& image, double x, double y) const { return image.pixelColor(Px(x, y)); }
+
+  QTemporaryDir folder;
+  Profile profile;
+  HiScoreList hiScores;
+  CollectedReports reports;
+  TextStore store;
+  Random noise{3};
+  Storage storage;
+  Random random{7};
+  Random cosmetic{8};
+  Game game;
+  GameWindow gameWindow;
+  Random menuNoise{9};
+  Menu menu;
+  ProfileSelect select;
+  MenuWindow window;
+  MenuState& st = menu.State;
+
+  int saves = 0;
+  int profileAsks = 0;
+  int ends = 0;
+  std::optional<MenuHandoff> handoff;
+  std::function<void()> duringProfileSelect;
+  std::vector<std::string> questions;
+  bool answer = false;
+};
+
+TEST_F(MenuWindowTest, TheCurtainClosesOverThePaneSwitchesAtTheNinthTickAndOpensAgain) {
+  Show();
+  RestOn(kTotals);
+  const QImage before = window.Snapshot();
+  EXPECT_EQ(At(before, 6000, 3000), QColor(0, 65, 0)) << "the totals pane's ground";
+  EXPECT_EQ(At(before, 2800, 3000), QColor(0, 65, 0)) << "the curtain rests under the column";
+
+  Click(MenuButton::Picture2);  // Play Game
+  for (int tick = 1; tick <= 18; ++tick) {
+    window.Tick();
+    SCOPED_TRACE("tick " + std::to_string(tick));
+    const int progress = tick <= 9 ? tick : 18 - tick;
+    EXPECT_EQ(st.F1Prog, progress);
+    EXPECT_DOUBLE_EQ(st.Frame3Width, tick < 18 ? CurtainWidth(progress) : 450);
+    EXPECT_EQ(st.Pane, tick < 9 ? kTotals : kPlay);
+    EXPECT_EQ(st.Frame4Covering, tick < 18);
+    EXPECT_EQ(st.Line3Visible, tick == 18);
+
+    const QImage shot = window.Snapshot();
+    if (tick == 4) {
+      // The curtain reaches 2280 + 4630 twips: black up to its accent line in the totals green,
+      // with the grey lines inside it, and the pane still showing beyond.
+      const double edge = 2280 + CurtainWidth(4);
+      EXPECT_EQ(At(shot, 4000, 3000), QColor(0, 0, 0));
+      EXPECT_EQ(At(shot, edge - 20, 3000), QColor(0, 255, 0));
+      EXPECT_EQ(At(shot, edge - 120, 3000), QColor(80, 80, 80));
+      EXPECT_EQ(At(shot, edge - 220, 3000), QColor(30, 30, 30));
+      EXPECT_EQ(At(shot, edge + 300, 3000), QColor(0, 65, 0));
+    }
+    if (tick == 9) {
+      // Closed: the whole pane area is curtain.
+      EXPECT_EQ(At(shot, 4000, 3000), QColor(0, 0, 0));
+      EXPECT_EQ(At(shot, 9900, 4500), QColor(0, 0, 0));
+    }
+  }
+  EXPECT_EQ(st.dF1Prog, 0);
+  const QImage after = window.Snapshot();
+  EXPECT_EQ(At(after, 9900, 4500), QColor(65, 0, 0)) << "the play pane's ground";
+  // The accent line at the column's right edge in the play pane's red.
+  EXPECT_EQ(At(after, 2750, 3000), QColor(255, 0, 0));
+}
+
+struct ButtonCase {
+  const char* name;
+  int pane;
+  MenuButton button;
+  int switchPane;  // where a transition leads; the pane itself when nothing starts
+  bool starts;
+};
+
+TEST_F(MenuWindowTest, EachPaneButtonStartsItsTransitionOrNothing) {
+  const ButtonCase cases[] = {
+      {"Play Game", kTotals, MenuButton::Picture2, kPlay, true},
+      {"Hi-Scores", kTotals, MenuButton::Picture3, kHiScores, true},
+      {"Tutorial", kTotals, MenuButton::Picture4, kTutorial, true},
+      {"blank slot on totals", kTotals, MenuButton::Picture5, kTotals, false},
+      {"Return from play", kPlay, MenuButton::Picture5, kTotals, true},
+      {"Return from About", kAbout, MenuButton::Picture5, kTotals, true},
+      {"blank slot on play", kPlay, MenuButton::Picture3, kPlay, false},
+      {"blank slot on hi-scores", kHiScores, MenuButton::Picture2, kHiScores, false},
+      {"About from totals", kTotals, MenuButton::Image1, kAbout, true},
+      {"About on About", kAbout, MenuButton::Image1, kAbout, false},
+  };
+  Show();
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestOn(c.pane);
+    st.Label5 = 800;
+    Click(c.button);
+    EXPECT_EQ(st.SwitchPane, c.switchPane);
+    EXPECT_EQ(st.dF1Prog, c.starts ? 1 : 0);
+    EXPECT_EQ(st.Pane, c.pane);
+    // Only Hi-Scores scrolls the list back to the top.
+    EXPECT_EQ(st.Label5, c.button == MenuButton::Picture3 && c.pane == kTotals ? 0 : 800);
+  }
+  EXPECT_EQ(profileAsks, 1) << "only the first showing asked for a profile";
+  EXPECT_FALSE(gameWindow.isVisible());
+}
+
+TEST_F(MenuWindowTest, DuringATransitionTheColumnTakesNoClicks) {
+  Show();
+  RestOn(kPlay);
+  Click(MenuButton::Picture5);  // Return
+  Ticks(3);
+  ASSERT_TRUE(st.Frame4Covering);
+  Click(MenuButton::Image1);
+  Click(MenuButton::Picture1);
+  Click(MenuButton::Picture2);  // New Game, under the cover
+  EXPECT_EQ(st.SwitchPane, kTotals);
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(profileAsks, 1);
+  EXPECT_FALSE(gameWindow.isVisible());
+  Ticks(15);
+  ASSERT_EQ(st.F1Prog, 0);
+  Click(MenuButton::Image1);
+  EXPECT_EQ(st.SwitchPane, kAbout) << "at rest again the About icon works";
+}
+
+TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreenModally) {
+  Show();
+  RestOn(kPlay);
+  profile.GamesStarted = 4;
+  Click(MenuButton::Picture2);
+  EXPECT_EQ(profile.GamesStarted, 5);
+  EXPECT_TRUE(gameWindow.isVisible());
+  EXPECT_EQ(gameWindow.windowModality(), Qt::ApplicationModal);
+  EXPECT_TRUE(game.State.Timer1Enabled);
+  EXPECT_EQ(game.State.Score, 0);
+}
+
+TEST_F(MenuWindowTest, TheSavedGameBlockShowsScoreLevelAndDateAndContinues) {
+  Show();
+  RestOn(kPlay);
+  const QImage without = window.Snapshot();
+  // The block's top edge, left of the cut corner's end and right of it.
+  EXPECT_EQ(At(without, 1500, 1680), QColor(0, 0, 0));
+
+  game.ResetGame();
+  game.State.Score = 12345;
+  game.State.Lv = 3;
+  game.SaveGame("4th July '26");
+  profile.GamesStarted = 2;
+  window.Tick();
+  EXPECT_TRUE(st.Frame5Visible);
+  EXPECT_EQ(st.Label3, "Score: 12,345  Level:3");
+  EXPECT_EQ(st.Label4, "4th July '26");
+  const QImage with = window.Snapshot();
+  EXPECT_EQ(At(with, 1500, 1680), QColor(255, 255, 255)) << "the outline's top";
+  EXPECT_EQ(At(with, 2520, 1680 + 500), QColor(255, 255, 255)) << "the outline's right side";
+  EXPECT_EQ(At(with, 150, 1690), QColor(0, 0, 0)) << "the cut corner";
+  const auto whiteIn = [&](double top) {
+    int white = 0;
+    for (int y = static_cast<int>((1680 + top) / 15); y < (1680 + top + 240) / 15; ++y) {
+      for (int x = 240 / 15; x < 2540 / 15; ++x)
+        white += with.pixelColor(x, y).lightness() > 200;
+    }
+    return white;
+  };
+  EXPECT_GT(whiteIn(480), 20) << "the score line";
+  EXPECT_GT(whiteIn(840), 20) << "the date line";
+
+  // Buttons 2 and 3 lie under the block.
+  Click(MenuButton::Picture3);
+  EXPECT_EQ(st.dF1Prog, 0);
+
+  Click(MenuButton::Picture6);  // Continue
+  EXPECT_EQ(profile.GamesStarted, 3);
+  EXPECT_TRUE(gameWindow.isVisible());
+  EXPECT_EQ(game.State.Score, 12345);
+  EXPECT_EQ(game.State.Lv, 3);
+  window.Tick();
+  EXPECT_FALSE(st.Frame5Visible) << "a saved game is resumed once";
+  EXPECT_EQ(At(window.Snapshot(), 1500, 1680), QColor(0, 0, 0));
+}
+
+TEST_F(MenuWindowTest, AButtonMovesWhileHeldAndAClickNeedsTheReleaseOnIt) {
+  struct Feedback {
+    MenuButton button;
+    QPointF pressed, released;
+  };
+  const Feedback table[] = {
+      {MenuButton::Picture1, {130, 4460}, {110, 4440}},
+      {MenuButton::Picture2, {140, 1100}, {120, 1080}},
+      {MenuButton::Picture3, {140, 1820}, {120, 1800}},
+      {MenuButton::Picture4, {140, 2540}, {120, 2520}},
+      {MenuButton::Picture5, {140, 3740}, {120, 3720}},
+      {MenuButton::Image1, {20, 5420}, {0, 5400}},
+  };
+  Show();
+  RestOn(kHiScores);  // no button here does anything with the right mouse button anyway
+  EXPECT_EQ(window.ControlRect(MenuButton::Picture5).topLeft(), QPointF(110, 3720));
+  for (const Feedback& f : table) {
+    const QPoint at = Centre(f.button);
+    QTest::mousePress(&window, Qt::RightButton, {}, at);
+    EXPECT_EQ(window.ControlRect(f.button).topLeft(), f.pressed);
+    QTest::mouseRelease(&window, Qt::RightButton, {}, at);
+    EXPECT_EQ(window.ControlRect(f.button).topLeft(), f.released);
+  }
+  EXPECT_EQ(st.dF1Prog, 0);
+  EXPECT_EQ(saves, 0);
+
+  // Pressed, then released off the button: no click.
+  RestOn(kTotals);
+  QTest::mousePress(&window, Qt::LeftButton, {}, Centre(MenuButton::Picture2));
+  QTest::mouseMove(&window, Px(6000, 3000));
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, Px(6000, 3000));
+  EXPECT_EQ(window.ControlRect(MenuButton::Picture2).topLeft(), QPointF(120, 1080));
+  EXPECT_EQ(st.dF1Prog, 0);
+}
+
+TEST_F(MenuWindowTest, ProfileMenuSavesEmptiesThePaneAndTakesTheNextProfile) {
+  Show();
+  RestOn(kTotals);
+  Ticks(2);
+  st.Label1 = "Tester";
+  handoff = MenuHandoff{"Other", 7, 1, 1, kAbout};
+  // The menu keeps ticking while the selection window is open: it closes onto the empty pane.
+  std::vector<int> panes;
+  duringProfileSelect = [&] {
+    EXPECT_EQ(saves, 1) << "saved before the selection opens";
+    for (int i = 0; i < 18; ++i) {
+      window.Tick();
+      panes.push_back(st.Pane);
+    }
+    EXPECT_EQ(st.Label1Colour, (Rgb{0, 0, 0}));
+  };
+  Click(MenuButton::Picture1);
+  EXPECT_EQ(profileAsks, 2);
+  ASSERT_EQ(panes.size(), 18u);
+  EXPECT_EQ(panes[7], kTotals);
+  EXPECT_EQ(panes[8], kNoPane);
+  EXPECT_EQ(st.Label1, "Other");
+  EXPECT_EQ(st.F1Prog, 7);
+  EXPECT_EQ(st.LightName, 1);
+  EXPECT_EQ(st.dF1Prog, 1);
+  EXPECT_EQ(st.SwitchPane, kAbout);
+  Ticks(11);
+  EXPECT_EQ(st.Pane, kAbout);
+  EXPECT_EQ(st.dF1Prog, 0);
+}
+
+// The brightest pixel of the name bar.
+int NameBrightness(const QImage& shot) {
+  int best = 0;
+  for (int y = 240 / 15; y < 720 / 15; ++y) {
+    for (int x = 0; x < 2750 / 15; ++x)
+      best = std::max(best, shot.pixelColor(x, y).lightness());
+  }
+  return best;
+}
+
+TEST_F(MenuWindowTest, TheFirstShowingAsksForAProfileOnceAndTheNameFadesIn) {
+  handoff = MenuHandoff{"Alice", 7, 1, 1, kTotals};
+  EXPECT_EQ(profileAsks, 0) << "nothing is asked before the window is shown";
+  Show();
+  EXPECT_EQ(profileAsks, 1);
+  EXPECT_TRUE(st.ProfileAsked);
+  EXPECT_EQ(st.Label1, "Alice");
+  EXPECT_EQ(st.F1Prog, 7);
+  EXPECT_EQ(st.dF1Prog, 1);
+  Ticks(2);
+  EXPECT_EQ(NameBrightness(window.Snapshot()), 0) << "the name is black on the closing ticks";
+  Ticks(9);
+  EXPECT_EQ(st.Pane, kTotals);
+  EXPECT_EQ(st.Label1Colour, (Rgb{250, 250, 250}));
+  EXPECT_GT(NameBrightness(window.Snapshot()), 200) << "the name drawn in its light grey";
+
+  window.hide();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(profileAsks, 1);
+}
+
+TEST_F(MenuWindowTest, LeavingTheProfileSelectionWithoutAProfileEndsTheProgram) {
+  handoff.reset();
+  Show();
+  EXPECT_EQ(profileAsks, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(saves, 0);
+}
+
+TEST_F(MenuWindowTest, DraggingOnThePaneAreaScrollsTheHiScores) {
+  for (int i = 0; i < 25; ++i)
+    hiScores.AddHiScore(10000 - i, "P" + std::to_string(i), 2, 10, 1000 + i);
+  ASSERT_EQ(hiScores.HSCount, 25);
+  Show();
+  RestOn(kHiScores);
+  QTest::mousePress(&window, Qt::LeftButton, {}, Px(6000, 4500));
+  QTest::mouseMove(&window, Px(6000, 3900));
+  EXPECT_EQ(st.Label5, 600);
+  QTest::mouseMove(&window, Px(6000, 60));
+  EXPECT_EQ(st.Label5, 4440);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, Px(6000, 60));
+  const double scrolled = st.Label5;
+  QTest::mouseMove(&window, Px(6000, 3000));
+  EXPECT_EQ(st.Label5, scrolled) << "no drag after the release";
+
+  // A press on the column starts no drag.
+  QTest::mousePress(&window, Qt::RightButton, {}, Px(1500, 800));
+  QTest::mouseMove(&window, Px(1500, 100));
+  QTest::mouseRelease(&window, Qt::RightButton, {}, Px(1500, 100));
+  EXPECT_EQ(st.Label5, scrolled);
+
+  QTest::mouseDClick(&window, Qt::LeftButton, {}, Px(6000, 3000));
+  EXPECT_EQ(st.Label5, 0) << "a double click goes back to the top";
+}
+
+TEST_F(MenuWindowTest, ClosingAsksAndOnlyYesSavesAndEnds) {
+  Show();
+  RestOn(kTotals);
+  answer = false;
+  window.close();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "Quit?|Do you really want to quit Kor-Vu?");
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(ends, 0);
+
+  answer = true;
+  window.close();
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MenuWindowTest, TheQuitQuestionIsAPlainYesNoMessageBox) {
+  // A window that asks with a real message box; No is pressed on it.
+  MenuWindow asking(menu, gameWindow, select, storage, profile, Pictures());
+  asking.FreezeTimers();
+  asking.ChooseProfile = [] { return std::optional<MenuHandoff>(MenuHandoff{}); };
+  asking.EndProgram = [this] { ++ends; };
+  asking.show();
+  QApplication::processEvents();
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::Warning;
+  QMessageBox::StandardButtons buttons;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen = true;
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    box->button(QMessageBox::No)->click();
+  });
+  asking.close();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(title, "Quit?");
+  EXPECT_EQ(text, "Do you really want to quit Kor-Vu?");
+  EXPECT_EQ(icon, QMessageBox::NoIcon);
+  EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_TRUE(asking.isVisible());
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(ends, 0);
+}
+
+}  // namespace
+}  // namespace korvu::test
