@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, clicked through as a person would: create a profile, load it, play
+# a few hands, leave with Save & Quit, quit from the menu; start again, load the profile,
+# Continue, drop the game, quit; then check the profile's file on disk.
+# Usage: click_through.sh KORVU KORVU_SIM
+set -euo pipefail
+korvu=$1
+sim=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# The program keeps its files beside itself: give it a folder of its own.
+cp "$korvu" "$work/korvu"
+
+fail() { echo "e2e: $*" >&2; exit 1; }
+
+# The id of the window whose title matches exactly, waiting for it to show.
+window() {
+  for _ in $(seq 1 100); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" stays"
+}
+# A click at window pixels (x, y).
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.15; }
+# A drag across the board of the game window from cell (c1, r1) to (c2, r2), then a right click
+# to drop a selection that made no hand.
+drag() {
+  local w=$1 x1=$((264 + 33 * $2 + 16)) y1=$((16 + 33 * $3 + 16)) x2=$((264 + 33 * $4 + 16)) y2=$((16 + 33 * $5 + 16))
+  xdotool mousemove --window "$w" $x1 $y1 mousedown 1 mousemove --window "$w" $x2 $y2 mouseup 1
+  sleep 0.12
+  xdotool click 3
+  sleep 0.05
+}
+# Buttons, at their centres in window pixels.
+profile_new=(380 292); profile_load=(380 340); list_first=(100 300)
+menu_button1=(92 88); game_menu=(121 340); panel_save_quit=(429 171); panel_quit_no_save=(429 211)
+continue_button=(91 216)
+
+run_session() {
+  "$work/korvu" &
+  sleep 1
+}
+
+# --- Session 1: create and load a profile, play, Save & Quit, quit.
+run_session
+select=$(window "Kor-Vu Profile Select")
+click "$select" "${profile_new[@]}"
+newprof=$(window "New Profile")
+xdotool windowfocus --sync "$newprof"; xdotool type "E2E"; xdotool key Return
+gone "New Profile"
+[ -f "$work/Profiles/E2E.dat" ] || fail "no profile file after Create!"
+click "$select" "${list_first[@]}"
+click "$select" "${profile_load[@]}"
+gone "Kor-Vu Profile Select"
+menu=$(window "Kor-Vu")
+sleep 1.2
+click "$menu" "${menu_button1[@]}"    # Play Game
+sleep 1.2
+click "$menu" "${menu_button1[@]}"    # New Game
+game=$(window "Kor-Vu: E2E")
+sleep 3                                # the board fills
+for r in 0 2 4 6 8; do
+  for c in 0 2 4 6 8; do drag "$game" $c $r $((c + 1)) $r; done
+  for c in 0 3 6; do drag "$game" $c $r $((c + 2)) $r; done
+done
+sleep 2
+click "$game" 430 200                  # dismisses a box if one is up
+sleep 1
+click "$game" "${game_menu[@]}"
+sleep 0.3
+click "$game" "${panel_save_quit[@]}"
+gone "Kor-Vu: E2E"
+sleep 1
+"$here/close_window.py" "$menu"
+sleep 0.5
+xdotool key Return                     # Yes to "Do you really want to quit Kor-Vu?"
+wait || true
+[ -f "$work/HSList.dat" ] || fail "no hi-score list after quitting"
+
+plain() { printf 'datadir %s\nfile Profiles/E2E.dat\n' "$work" | "$sim" | tr '\\' '\n'; }
+# Field k of the profile file is line k + 2 after splitting at the backslashes (the header first).
+field() { plain | sed -n "$(($1 + 2))p"; }
+hands=$(field 21)
+[ "$(field 376)" = "1" ] || fail "no saved game in the profile (field 376 = $(field 376))"
+[ "$(field 20)" = "1" ] || fail "games started: $(field 20)"
+[ "$hands" -gt 0 ] || fail "no hand was made"
+
+# --- Session 2: load the profile, Continue, drop the game, quit.
+run_session
+select=$(window "Kor-Vu Profile Select")
+click "$select" "${list_first[@]}"
+click "$select" "${profile_load[@]}"
+menu=$(window "Kor-Vu")
+sleep 1.2
+click "$menu" "${menu_button1[@]}"    # Play Game
+sleep 1.2
+click "$menu" "${continue_button[@]}"
+game=$(window "Kor-Vu: E2E")
+sleep 1.5
+click "$game" "${game_menu[@]}"
+sleep 0.3
+click "$game" "${panel_quit_no_save[@]}"
+gone "Kor-Vu: E2E"
+"$here/close_window.py" "$menu"
+sleep 0.5
+xdotool key Return
+wait || true
+
+[ "$(field 376)" = "0" ] || fail "the saved game was not consumed by Continue"
+[ "$(field 20)" = "2" ] || fail "games started after Continue: $(field 20)"
+[ "$(field 21)" = "$hands" ] || fail "hands changed: $(field 21) against $hands"
+echo "e2e: $hands hands made, saved, continued and dropped; files as expected"
