@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/qt_pictures.h"
+#include "menu/menu_window.h"
 #include "screen/game_window.h"
 
 namespace {
@@ -158,6 +159,72 @@ int main(int argc, char** argv) {
     shots.Save("collapse" + suffix);
     shots.Ticks(60);
     shots.Save("game_over" + suffix);
+  }
+  // The menu's panes for a profile with some history, and a saved game.
+  {
+    Shots shots(pictures, argv[1]);
+    Profile& p = shots.profile;
+    p.ProfileName = "Tiger.dat";
+    p.ProfileId = 4242424;
+    p.TotalPoints = 1234567;
+    p.TotalHands = 2345;
+    p.TotalTime = 45296;
+    p.TotalEchoUps = 37;
+    p.TotalLevelUps = 88;
+    p.GamesFinished = 14;
+    p.GamesStarted = 17;
+    p.TotalTargets2 = 40;
+    p.TotalTargets3 = 12;
+    p.TotalTargets4 = 3;
+    p.TotalGreatMoves = 12;
+    p.TotalPerfectStarts = 4;
+    p.TotalKorVus = 1;
+    p.BestScore = 45210;
+    p.MostHands = 212;
+    p.HighestLevel = 7.45;
+    p.HighestTarget = 9;
+    p.LongestGame = 2712;
+    p.LargestEcho = 1.7;
+    p.BestHandScore = 3360;
+    p.BestHand = "0112233445";
+    p.Saved.SGExists = true;
+    p.Saved.SGScore = 12345;
+    p.Saved.SGLv = 3;
+    p.Saved.SGDate = "12th December '26";
+    const char* names[] = {"Tiger", "Ada", "Tiger", "Bea", "Carl", "Dora", "Tiger", "Emil",
+                           "Fay", "Gus", "Hal", "Ivy", "Jo"};
+    for (int i = 0; i < 13; ++i) {
+      const bool mine = std::string(names[i]) == "Tiger";
+      shots.hiScores.AddHiScore(45210 - 2900 * i, names[i], 7 - i / 3, 212 - 11 * i,
+                                mine ? p.ProfileId : 100 + i);
+    }
+    Storage storage(argv[1], shots.profile, shots.hiScores, *new CollectedReports, *new TextStore,
+                    shots.cosmetic);
+    ProfileSelect select(storage, shots.profile, shots.hiScores);
+    Menu menu(shots.profile, shots.hiScores, shots.game, shots.cosmetic);
+    MenuWindow window(menu, shots.window, select, storage, shots.profile, pictures);
+    window.FreezeTimers();
+    // As the profile window hands a loaded profile over: the name fades in with the first pane.
+    menu.State.Label1 = "Tiger";
+    menu.State.LightName = 1;
+    const auto pane = [&](int id, const std::string& name, int extra) {
+      menu.State.SwitchPane = id;
+      menu.State.dF1Prog = 1;
+      for (int i = 0; i < 18 + extra; ++i) window.Tick();
+      const QString path = QString(argv[1]) + "/" + QString::fromStdString(name) + ".png";
+      window.Snapshot().save(path);
+      std::cout << path.toStdString() << '\n';
+    };
+    pane(kTotals, "menu_totals", 0);
+    pane(kPlay, "menu_records", 0);
+    pane(kHiScores, "menu_hiscores", 0);
+    pane(kAbout, "menu_about", 40);
+    menu.State.SwitchPane = kTotals;
+    menu.State.dF1Prog = 1;
+    for (int i = 0; i < 5; ++i) window.Tick();
+    const QString path = QString(argv[1]) + "/menu_curtain.png";
+    window.Snapshot().save(path);
+    std::cout << path.toStdString() << '\n';
   }
   return 0;
 }
