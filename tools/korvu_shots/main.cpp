@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
       shots.hiScores.AddHiScore(45210 - 2900 * i, names[i], 7 - i / 3, 212 - 11 * i,
                                 mine ? p.ProfileId : 100 + i);
     }
-    Storage storage(argv[1], shots.profile, shots.hiScores, *new CollectedReports, *new TextStore,
-                    shots.cosmetic);
+    CollectedReports reports;
+    TextStore store;
+    Storage storage(argv[1], shots.profile, shots.hiScores, reports, store, shots.cosmetic);
     ProfileSelect select(storage, shots.profile, shots.hiScores);
     Menu menu(shots.profile, shots.hiScores, shots.game, shots.cosmetic);
     MenuWindow window(menu, shots.window, select, storage, shots.profile, pictures);
