@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,6 +20,7 @@ const QColor kTotalsGround(0, 65, 0);
 const QColor kRecordsGround(65, 0, 0);
 const QColor kHScoresGround(60, 60, 60);
 const QColor kTableBox(12, 12, 12);
+const QColor kTutorialGround(0, 65, 65);
 
 // Fills `image` with `ground`, darkened towards the top-left corner down to `deep`: the far
 // right and bottom edges keep the pane's own colour so the picture has no seam.
@@ -313,6 +315,37 @@ QImage DrawHScoreCorner(bool dark) {
   lit.setColorAt(1, line);
   p.setPen(QPen(QBrush(lit), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(trophy);
+  p.end();
+  return image;
+}
+
+QImage DrawImgTutorialCorner() {
+  QImage image = BlankPicture({PictureName::ImgTutorialCorner, 0}, kTutorialGround);
+  FillCornerGround(image, QColor(0, 30, 30), kTutorialGround);
+  QPainter p;
+  BeginSmooth(p, image);
+  // A large slab-serif question mark, fitted into the picture's left part.
+  QFont face("Roboto Slab");
+  face.setPixelSize(160);
+  face.setBold(true);
+  QPainterPath glyph;
+  glyph.addText(0, 0, face, "?");
+  const QRectF box = glyph.boundingRect();
+  const double scale = 124 / box.height();
+  QTransform fit;
+  fit.translate(70 - box.center().x() * scale, 70 - box.center().y() * scale);
+  fit.scale(scale, scale);
+  glyph = fit.map(glyph);
+  // A ring round it, open at the bottom right.
+  QPainterPath ring;
+  ring.arcMoveTo(QRectF(10, 6, 120, 128), 330);
+  ring.arcTo(QRectF(10, 6, 120, 128), 330, 300);
+  QPainterPathStroker stroke;
+  stroke.setWidth(7);
+  stroke.setCapStyle(Qt::RoundCap);
+  const QPainterPath emblem = glyph.united(stroke.createStroke(ring)).simplified();
+  DrawEmbossed(p, emblem, QColor(24, 128, 128), QColor(0, 84, 84), QColor(0, 16, 16, 190),
+               QColor(80, 180, 180, 120));
   p.end();
   return image;
 }

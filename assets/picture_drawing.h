@@ -65,6 +65,7 @@ QImage DrawImgTotalCorner();
 QImage DrawTag(int index);
 QImage DrawImgRecordCorner();
 QImage DrawHScoreCorner(bool dark);
+QImage DrawImgTutorialCorner();
 // The five-colour wheel: red, orange, green, blue and purple wedges on a white disc of radius r.
 void DrawColourWheel(QPainter& painter, QPointF centre, double r);
 // The tiles' five colours, light, pure and deep: colour 0 red .. 4 purple, tone 0 .. 2.

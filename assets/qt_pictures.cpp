@@ -102,6 +102,8 @@ QImage DrawPicture(PictureRef picture) {
       return DrawProfileButton(i);
     case PictureName::NewProfileButton:
       return DrawNewProfileButton(i);
+    case PictureName::ImgTutorialCorner:
+      return DrawImgTutorialCorner();
   }
   return BlankPicture(picture, Qt::black);
 }

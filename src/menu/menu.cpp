@@ -86,11 +86,7 @@ void Menu::Tick(Canvas& area, Canvas& curtain) {
       PaintAbout(area);
       break;
     case kTutorial:
-      // The tutorial's pages come with their own painter; until then the pane is a plain one.
-      s.BackColour = {0, 0, 0};
-      area.SetBackColor(s.BackColour);
-      area.Cls();
-      s.Line3Colour = LookOf(kTutorial).line3;
+      PaintTutorial(area);
       break;
     default:
       PaintNoPane(area);

@@ -103,6 +103,22 @@ class Menu {
   void PaintAbout(Canvas& area);
   void DoPanes(Canvas& curtain);
 
+  // The tutorial pane: the frame, text and page dots of page TSlide of the tutorial TFlag
+  // (1 basic, 2 advanced), then the page's demonstration.
+  void PaintTutorial(Canvas& area);
+  void DrawTutorialBasic(Canvas& area);
+  void DrawTutorialAdvanced(Canvas& area);
+  // The demonstrations above the text box of a basic or advanced page.
+  void PaintTutorialScreen(Canvas& area, int CSlide);
+  void PaintAdvTutorialScreen(Canvas& area, int CSlide);
+  // One demonstration tile at (Xpos, YPos) in cells of 500 twips, shrunk by the fraction Psz.
+  void DrawTile(Canvas& area, double Xpos, double YPos, int CVal, int NVal,
+                Marker SPCL = Marker::None, double Psz = 0);
+  // The white outline round columns X1..X2 and rows Y1..Y2 of the demonstration grid (from 1).
+  void DrawSel(Canvas& area, int X1, int Y1, int X2, int Y2);
+  // A press on the tutorial pane; button 1 left, 2 right; x, y in the menu's twips.
+  void TutorialMouseDown(int button, double x, double y);
+
  private:
   void StartTransition(int pane);
 

@@ -233,7 +233,15 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
     }
   } else if (OnArea(twips)) {
     m_target = Target::Area;
-    m_menu.MouseDown(twips.y());
+    if (m_menu.State.Pane == kTutorial) {
+      // The tutorial pane turns its pages: 1 left button, 2 right, 4 middle.
+      const int button = event->button() == Qt::LeftButton    ? 1
+                         : event->button() == Qt::RightButton ? 2
+                                                              : 4;
+      m_menu.TutorialMouseDown(button, twips.x(), twips.y());
+    } else {
+      m_menu.MouseDown(twips.y());
+    }
   }
   update();
 }

@@ -54,6 +54,7 @@ constexpr std::array<Info, kPictureNames> kInfo = {{
     {"ProfileTitle", 1, 319, 257},
     {"ProfileButton", 4, 168, 33},
     {"NewProfileButton", 2, 138, 33},
+    {"ImgTutorialCorner", 1, 195, 143},
 }};
 
 const Info& Of(PictureName name) {

@@ -50,9 +50,11 @@ enum class PictureName {
   ProfileTitle,      // 319 x 257
   ProfileButton,     // 0 New Profile, 1 Load Profile, 2 Delete Profile, 3 Quit Game; 168 x 33
   NewProfileButton,  // 0 Create!, 1 Cancel; 138 x 33
+  // The menu's tutorial pane.
+  ImgTutorialCorner,  // 195 x 143
 };
 
-inline constexpr int kPictureNames = static_cast<int>(PictureName::NewProfileButton) + 1;
+inline constexpr int kPictureNames = static_cast<int>(PictureName::ImgTutorialCorner) + 1;
 
 struct PictureRef {
   PictureName name;

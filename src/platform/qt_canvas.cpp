@@ -213,7 +213,15 @@ void QtCanvas::Circle(double x, double y, double radius, Rgb colour, double star
 void QtCanvas::PSet(double x, double y, Rgb colour) {
   const int px = Px(x), py = Px(y);
   QPainter painter(&m_image);
-  painter.fillRect(PenBand(px, py, px, py), ToQColor(colour));
+  if (m_drawWidth <= 3) {
+    painter.fillRect(PenBand(px, py, px, py), ToQColor(colour));
+    return;
+  }
+  // A wide pen sets a round dot of its width centred on the point.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ToQColor(colour));
+  painter.drawEllipse(QPointF(px + 0.5, py + 0.5), m_drawWidth / 2.0, m_drawWidth / 2.0);
 }
 
 const QImage* QtCanvas::Picture(PictureRef picture) const {

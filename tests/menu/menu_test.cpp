@@ -22,7 +22,8 @@ class MenuTest : public GameTest {
     menu.SaveProfile = [this] { ++saves; };
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) menu.Tick(area, curtain);
+    for (int i = 0; i < n; ++i)
+      menu.Tick(area, curtain);
   }
   // The whole log's prints, without their fonts and colours.
   std::vector<std::string> Prints() {
@@ -85,7 +86,8 @@ TEST_F(MenuTest, TheCurtainDrawsItsEdgeInTheAccentColourAndTwoGreyLines) {
   const double w = 1 / 8.0 * (Menu::kW - 2000) + 500;
   const auto lines = CallsStartingWith(*log, "Curtain Line");
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_THAT(lines[0], HasSubstr(NumText(w - 20) + ",0-" + NumText(w - 20) + ",6015 rgb(0,255,0)"));
+  EXPECT_THAT(lines[0],
+              HasSubstr(NumText(w - 20) + ",0-" + NumText(w - 20) + ",6015 rgb(0,255,0)"));
   EXPECT_THAT(lines[1], HasSubstr(NumText(w - 120) + ",0-"));
   EXPECT_THAT(lines[1], HasSubstr("rgb(80,80,80)"));
   EXPECT_THAT(lines[2], HasSubstr("rgb(30,30,30)"));
@@ -224,7 +226,8 @@ TEST_F(MenuTest, TheTotalsPanePrintsEachLineAtItsPlace) {
   EXPECT_THAT(prints, Contains("Total Games Finished / Started:  3 / 5 at 3000," +
                                NumText(Menu::kH - 900)));
   EXPECT_THAT(prints, Contains("Total 3-piece Targets Made: 2 at 3200,3840"));
-  EXPECT_THAT(prints, Contains("4242 at " + NumText(Menu::kW - 900) + "," + NumText(Menu::kH - 700)));
+  EXPECT_THAT(prints,
+              Contains("4242 at " + NumText(Menu::kW - 900) + "," + NumText(Menu::kH - 700)));
   EXPECT_THAT(prints, Contains("x 12 at 9500,1500"));
   EXPECT_THAT(*log, Contains("Area Picture Tag(0) at 7600,1000 copy"));
   EXPECT_THAT(*log, Contains("Area Picture Tag(4) at 7600,2100 copy"));
@@ -233,14 +236,18 @@ TEST_F(MenuTest, TheTotalsPanePrintsEachLineAtItsPlace) {
 }
 
 TEST_F(MenuTest, FormatTimeKeepsTwoDigitsOfEachPart) {
-  const std::pair<double, const char*> cases[] = {
-      {0, "00:00:00"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {360000, "00:00:00"},
-      {363600, "01:00:00"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatTime(seconds), text) << seconds;
+  const std::pair<double, const char*> cases[] = {{0, "00:00:00"},
+                                                  {3725, "01:02:05"},
+                                                  {86399, "23:59:59"},
+                                                  {360000, "00:00:00"},
+                                                  {363600, "01:00:00"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(FormatTime(seconds), text) << seconds;
 }
 
 TEST_F(MenuTest, TheRecordsPaneShowsTheRankTheTargetAndTheBestHand) {
-  for (int i = 0; i < 12; ++i) hiScores.AddHiScore(1000 - i, "Other", 2, 10, 77);
+  for (int i = 0; i < 12; ++i)
+    hiScores.AddHiScore(1000 - i, "Other", 2, 10, 77);
   profile.ProfileId = 555;
   hiScores.AddHiScore(988, "Tester", 3, 10, 555);  // the 13th row
   profile.BestScore = 988;
@@ -272,7 +279,8 @@ TEST_F(MenuTest, AFreshProfilesRecordsShowZeroesAndNoHand) {
 }
 
 TEST_F(MenuTest, TheHiScoreListScrollsByDraggingWithinItsRows) {
-  for (int i = 0; i < 25; ++i) hiScores.AddHiScore(5000 - i, "P", 2, 10, i);
+  for (int i = 0; i < 25; ++i)
+    hiScores.AddHiScore(5000 - i, "P", 2, 10, i);
   GoTo(kHiScores);
   menu.MouseDown(3000);
   menu.MouseMove(1000);
@@ -303,7 +311,8 @@ TEST_F(MenuTest, AShortHiScoreListCannotScrollAndAnEmptyOneDrawsNoTable) {
   Ticks(1);
   EXPECT_TRUE(CallsStartingWith(*log, "Area FilledBox 3000,1550-10000").empty());
   EXPECT_TRUE(CallsStartingWith(*log, "Area PSet").empty());
-  for (int i = 0; i < 5; ++i) hiScores.AddHiScore(100 + i, "P", 1, 1, i);
+  for (int i = 0; i < 5; ++i)
+    hiScores.AddHiScore(100 + i, "P", 1, 1, i);
   menu.MouseDown(3000);
   menu.MouseMove(0);
   EXPECT_EQ(menu.State.Label5, 0);

@@ -389,6 +389,26 @@ TEST_F(MenuWindowTest, DraggingOnThePaneAreaScrollsTheHiScores) {
   EXPECT_EQ(st.Label5, 0) << "a double click goes back to the top";
 }
 
+TEST_F(MenuWindowTest, PressesOnTheTutorialPaneTurnItsPages) {
+  Show();
+  RestOn(kTutorial);
+  st.TSlide = 5;
+  QTest::mouseClick(&window, Qt::LeftButton, {}, Px(6000, 3000));
+  EXPECT_EQ(st.TSlide, 6) << "left above the page dots";
+  QTest::mouseClick(&window, Qt::RightButton, {}, Px(6000, 3000));
+  QTest::mouseClick(&window, Qt::RightButton, {}, Px(6000, 3000));
+  EXPECT_EQ(st.TSlide, 4) << "right above the page dots";
+  QTest::mouseClick(&window, Qt::LeftButton, {}, Px(7395 + 2 * 350 + 100, 5600));
+  EXPECT_EQ(st.TSlide, 7) << "the third next dot";
+  QTest::mouseClick(&window, Qt::LeftButton, {}, Px(6450, 5600));
+  EXPECT_EQ(st.TSlide, 7) << "the indicator";
+  QTest::mouseClick(&window, Qt::LeftButton, {}, Px(1500, 5000));
+  EXPECT_EQ(st.TSlide, 7) << "the column";
+  // The page is painted on the next tick, on the tutorial's dark teal.
+  window.Tick();
+  EXPECT_EQ(At(window.Snapshot(), 9900, 3000), QColor(0, 65, 65));
+}
+
 TEST_F(MenuWindowTest, ClosingAsksAndOnlyYesSavesAndEnds) {
   Show();
   RestOn(kTotals);

@@ -108,6 +108,7 @@ TEST(Pictures, EveryPictureExistsAtItsSize) {
       {PictureName::ProfileTitle, 1, 319, 257},
       {PictureName::ProfileButton, 4, 168, 33},
       {PictureName::NewProfileButton, 2, 138, 33},
+      {PictureName::ImgTutorialCorner, 1, 195, 143},
   };
   for (const auto& s : sizes) {
     ASSERT_EQ(PictureCount(s.name), s.count) << PictureText({s.name, 0});
@@ -681,7 +682,8 @@ TEST(MenuPictures, CornersHoldABrighterEmblemOnADarkerGroundOfThePanesColour) {
     QColor pane;
     int channel;  // 0 red, 1 green
   } corners[] = {{PictureName::ImgTotalCorner, QColor(0, 65, 0), 1},
-                 {PictureName::ImgRecordCorner, QColor(65, 0, 0), 0}};
+                 {PictureName::ImgRecordCorner, QColor(65, 0, 0), 0},
+                 {PictureName::ImgTutorialCorner, QColor(0, 65, 65), 1}};
   for (const auto& c : corners) {
     const QImage& image = Pic(c.name);
     const std::string name = PictureText({c.name, 0});

@@ -279,6 +279,16 @@ TEST(QtCanvasGeometry, BoxOutlineIsAsWideAsThePenAndLeavesTheInsideUntouched) {
   }
 }
 
+TEST(QtCanvasGeometry, AWidePenSetsARoundDot) {
+  QtCanvas canvas(40, 40, {0, 0, 0}, nullptr);
+  canvas.SetDrawWidth(18);
+  canvas.PSet(20 * 15, 20 * 15, kWhite);
+  EXPECT_EQ(At(canvas, 20, 20), kWhite);
+  EXPECT_EQ(At(canvas, 20 + 7, 20), kWhite) << "within the radius";
+  EXPECT_EQ(At(canvas, 20 - 8, 20 - 8), (Rgb{0, 0, 0})) << "a square would cover its corners";
+  EXPECT_EQ(At(canvas, 20 + 11, 20), (Rgb{0, 0, 0})) << "nothing beyond the radius";
+}
+
 TEST(QtCanvasGeometry, FilledBoxCoversBothCornersAndNothingElse) {
   struct Case {
     int pen;

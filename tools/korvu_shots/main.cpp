@@ -219,6 +219,8 @@ int main(int argc, char** argv) {
     pane(kTotals, "menu_totals", 0);
     pane(kPlay, "menu_records", 0);
     pane(kHiScores, "menu_hiscores", 0);
+    menu.State.TSlide = 6;
+    pane(kTutorial, "menu_tutorial", 0);
     pane(kAbout, "menu_about", 40);
     menu.State.SwitchPane = kTotals;
     menu.State.dF1Prog = 1;
