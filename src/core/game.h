@@ -33,6 +33,12 @@ struct GameCanvases {
 };
 
 inline constexpr double kBoardTwips = 5000;
+
+// A straight line of the board with its price in search mode.
+struct PricedLine {
+  double price = 0;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
 inline constexpr int kTargetRows = 30;
 
 struct TargetRow {
@@ -99,6 +105,8 @@ class Game {
   void UpdGrid(Request request = Request::Step);
   bool ChkGrav() const;
   std::int64_t GetGridHS();
+  // The first line with the highest price, in the order GetGridHS searches.
+  PricedLine BestLine();
 
   // Turn loop.
   void ShowMessage(int msgNum);

@@ -4,6 +4,7 @@
 
 #include "profile/num_val.h"
 #include "profile/storage.h"
+#include "screen/box_text.h"
 
 namespace korvu {
 
@@ -33,15 +34,6 @@ PaneLook LookOf(int pane) {
 
 int Grey(double v) {
   return static_cast<int>(std::nearbyint(v));
-}
-
-void SetFont(Canvas& area, double points, bool bold = false) {
-  area.SetFont({"MS Sans Serif", points, bold});
-}
-
-void PrintAt(Canvas& area, double x, double y, std::string_view text) {
-  area.SetCurrent(x, y);
-  area.Print(text);
 }
 
 }  // namespace
@@ -238,11 +230,11 @@ void Menu::PaintTotals(Canvas& area) {
   area.SetBackColor(State.BackColour);
   area.Cls();
   State.Line3Colour = {0, 255, 0};
-  SetFont(area, 26);
+  SetSansFont(area, 26);
   area.PaintPicture({PictureName::ImgTotalCorner, 0}, kColumnWidth, 0, RasterOp::Copy);
   area.SetForeColor({250, 250, 200});
   PrintAt(area, 3000, 150, "Game Totals");
-  SetFont(area, 12);
+  SetSansFont(area, 12);
   area.SetForeColor({250, 250, 250});
   const auto whole = [](double v) { return Commatise(static_cast<std::int64_t>(std::floor(v))); };
   const std::string lines[5] = {"Total Points Scored:   " + whole(p.TotalPoints),
@@ -260,11 +252,11 @@ void Menu::PaintTotals(Canvas& area) {
     PrintAt(area, 3200, 3390 + 450 * k,
             "Total " + std::to_string(k + 2) + "-piece Targets Made: " + NumText(targets[k]));
   }
-  SetFont(area, 8);
+  SetSansFont(area, 8);
   area.SetForeColor({0, 120, 0});
   PrintAt(area, kW - 900, kH - 700, NumText(p.ProfileId));
   area.SetForeColor({250, 250, 250});
-  SetFont(area, 10);
+  SetSansFont(area, 10);
   const double counters[4] = {p.TotalGreatMoves, p.TotalPerfectStarts, p.TotalExcellents,
                               p.TotalKorVus};
   for (int slot = 0; slot < 4; ++slot) {
@@ -284,16 +276,16 @@ void Menu::PaintRecords(Canvas& area) {
   area.SetBackColor(State.BackColour);
   area.Cls();
   State.Line3Colour = {255, 0, 0};
-  SetFont(area, 26);
+  SetSansFont(area, 26);
   area.SetForeColor({250, 250, 200});
   area.PaintPicture({PictureName::ImgRecordCorner, 0}, kColumnWidth, 0, RasterOp::Copy);
   PrintAt(area, 3000, 150, "Game Records");
-  SetFont(area, 16, true);
+  SetSansFont(area, 16, true);
   area.SetForeColor({250, 250, 150});
   PrintAt(area, 3000, 1400,
           "Highest Score: " + Commatise(static_cast<std::int64_t>(std::floor(p.BestScore))) +
               "    Local Ranking: " + m_hiScores.RankWord(m_hiScores.ProfileRank(p.ProfileId)));
-  SetFont(area, 14);
+  SetSansFont(area, 14);
   area.SetForeColor({250, 250, 250});
   PrintAt(area, 3760, 2000, "Most Hands Made:                    " + NumText(p.MostHands));
   const int target = static_cast<int>(p.HighestTarget);
@@ -345,7 +337,7 @@ void Menu::PaintHScores(Canvas& area) {
     area.PaintPicture({PictureName::ImgHScoreDark, 0}, kColumnWidth, 1550, 3030, h, 0, 1550, 3030,
                       h, RasterOp::Copy);
     PaintHSSparks(area, h);
-    SetFont(area, 14);
+    SetSansFont(area, 14);
     area.SetForeColor({250, 250, 250});
     const HiScoreList& list = m_hiScores;
     for (int r = 0; r < n && r < kHiScoreRows; ++r) {
@@ -361,11 +353,11 @@ void Menu::PaintHScores(Canvas& area) {
   area.SetForeColor({250, 250, 200});
   area.PaintPicture({PictureName::ImgHScoreCorner, 0}, kColumnWidth, 0, 3030, 1550, 0, 0, 3030,
                     1550, RasterOp::Copy);
-  SetFont(area, 26);
+  SetSansFont(area, 26);
   PrintAt(area, 3000, 150, "Local Hi-Scores");
   area.SetDrawWidth(2);
   area.Line(3000, 1550, 10000, 1550, {150, 150, 150}, LineKind::Line);
-  SetFont(area, 14);
+  SetSansFont(area, 14);
   area.SetForeColor({200, 200, 150});
   PrintAt(area, 3100, 1200, "Rank");
   PrintAt(area, 4000, 1200, "Name");
@@ -377,7 +369,7 @@ void Menu::PaintHScores(Canvas& area) {
 void Menu::PaintScore(Canvas& area, int pRank, const std::string& pName, const std::string& pLv,
                       const std::string& pScore, const std::string& pHands, double tableTop,
                       const std::string& pId, int incr) {
-  SetFont(area, 14);
+  SetSansFont(area, 14);
   const bool mine = FieldNumber(pId) == m_profile.ProfileId;
   area.SetForeColor(mine ? Rgb{255, 255, incr + 150} : Rgb{255, 255, 255});
   const auto centred = [&](double x, const std::string& text) {

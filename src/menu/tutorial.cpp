@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "menu/menu.h"
+#include "screen/box_text.h"
 
 namespace korvu {
 
@@ -101,15 +102,6 @@ constexpr std::array<PageText, 2 * kTutorialPages> kPageTexts = {{
      "and chaining echoes."},
 }};
 
-void SetFont(Canvas& area, double points) {
-  area.SetFont({"MS Sans Serif", points, false});
-}
-
-void PrintAt(Canvas& area, double x, double y, std::string_view text) {
-  area.SetCurrent(x, y);
-  area.Print(text);
-}
-
 // The frame and text of a page; `tutorial` is 0 for the basic tutorial, 1 for the advanced one.
 void DrawFrame(Canvas& area, MenuState& s, int tutorial, std::string_view title) {
   s.BackColour = kTutorialGround;
@@ -117,11 +109,11 @@ void DrawFrame(Canvas& area, MenuState& s, int tutorial, std::string_view title)
   area.Cls();
   s.Line3Colour = {0, 255, 255};
 
-  SetFont(area, 26);
+  SetSansFont(area, 26);
   area.SetForeColor({250, 250, 200});
   area.PaintPicture({PictureName::ImgTutorialCorner, 0}, Menu::kColumnWidth, 0, RasterOp::Copy);
   PrintAt(area, 3000, 150, title);
-  SetFont(area, 16);
+  SetSansFont(area, 16);
 
   // The text box, its top-left and bottom-right corners cut off.
   area.SetDrawWidth(3);
@@ -142,7 +134,7 @@ void DrawFrame(Canvas& area, MenuState& s, int tutorial, std::string_view title)
 
   // Up to eight dots each side, fading with their distance from the indicator.
   area.SetDrawWidth(18);
-  SetFont(area, 10);
+  SetSansFont(area, 10);
   const auto dot = [&](int q, double x, double f) {
     const int dim = 100 - static_cast<int>(std::floor(35 * f));
     area.PSet(x, 5600, {0, dim, dim});
@@ -160,7 +152,7 @@ void DrawFrame(Canvas& area, MenuState& s, int tutorial, std::string_view title)
   }
 
   area.SetForeColor(kWhiteRgb);
-  SetFont(area, 11);
+  SetSansFont(area, 11);
   const int page = std::clamp(s.TSlide, 1, kTutorialPages);
   const PageText& lines =
       kPageTexts[static_cast<std::size_t>(tutorial * kTutorialPages + page - 1)];
@@ -214,7 +206,7 @@ void Menu::DrawTile(Canvas& area, double Xpos, double YPos, int CVal, int NVal, 
                     500 * y + 250 * Psz, size, size, 0, 0, 500, 500, RasterOp::Copy);
   const int grey = static_cast<int>(std::nearbyint(255 * (1 - Psz)));
   area.SetForeColor({grey, grey, grey});
-  SetFont(area, 24);
+  SetSansFont(area, 24);
   PrintAt(area, 500 * x - 30 + (NVal == 1 ? 20 : 0), 500 * y - 20 + 400 * Psz,
           std::to_string(NVal));
 }

@@ -53,23 +53,8 @@ struct Shots {
   }
   // The first line with the best price, as autoplay takes it.
   void PlayBest() {
-    double best = 0;
-    int b[4] = {0, 0, 0, 0};
-    for (int x = 0; x < 10; ++x) {
-      for (int y = 0; y < 10; ++y) {
-        for (int i = 1; i <= 4; ++i) {
-          if (x + i <= 9 && game.ChkGrid(x, y, x + i, y, true) > best) {
-            best = game.ChkGrid(x, y, x + i, y, true);
-            b[0] = x, b[1] = y, b[2] = x + i, b[3] = y;
-          }
-          if (y + i <= 9 && game.ChkGrid(x, y, x, y + i, true) > best) {
-            best = game.ChkGrid(x, y, x, y + i, true);
-            b[0] = x, b[1] = y, b[2] = x, b[3] = y + i;
-          }
-        }
-      }
-    }
-    Drag(b[0], b[1], b[2], b[3]);
+    const PricedLine best = game.BestLine();
+    Drag(best.x1, best.y1, best.x2, best.y2);
   }
   // Mouse events at cell centres of the visible board, whatever its size.
   void Drag(int c1, int r1, int c2, int r2) {
@@ -191,8 +176,8 @@ int main(int argc, char** argv) {
     p.Saved.SGScore = 12345;
     p.Saved.SGLv = 3;
     p.Saved.SGDate = "12th December '26";
-    const char* names[] = {"Tiger", "Ada", "Tiger", "Bea", "Carl", "Dora", "Tiger", "Emil",
-                           "Fay", "Gus", "Hal", "Ivy", "Jo"};
+    const char* names[] = {"Tiger", "Ada", "Tiger", "Bea", "Carl", "Dora", "Tiger",
+                           "Emil",  "Fay", "Gus",   "Hal", "Ivy",  "Jo"};
     for (int i = 0; i < 13; ++i) {
       const bool mine = std::string(names[i]) == "Tiger";
       shots.hiScores.AddHiScore(45210 - 2900 * i, names[i], 7 - i / 3, 212 - 11 * i,
@@ -211,7 +196,8 @@ int main(int argc, char** argv) {
     const auto pane = [&](int id, const std::string& name, int extra) {
       menu.State.SwitchPane = id;
       menu.State.dF1Prog = 1;
-      for (int i = 0; i < 18 + extra; ++i) window.Tick();
+      for (int i = 0; i < 18 + extra; ++i)
+        window.Tick();
       const QString path = QString(argv[1]) + "/" + QString::fromStdString(name) + ".png";
       window.Snapshot().save(path);
       std::cout << path.toStdString() << '\n';
@@ -224,7 +210,8 @@ int main(int argc, char** argv) {
     pane(kAbout, "menu_about", 40);
     menu.State.SwitchPane = kTotals;
     menu.State.dF1Prog = 1;
-    for (int i = 0; i < 5; ++i) window.Tick();
+    for (int i = 0; i < 5; ++i)
+      window.Tick();
     const QString path = QString(argv[1]) + "/menu_curtain.png";
     window.Snapshot().save(path);
     std::cout << path.toStdString() << '\n';

@@ -125,28 +125,12 @@ std::string Sim::RunAutoplay(std::int64_t limit, Autoplay& result) {
       continue;
     }
     if (result.hands >= limit) return "";
-    double best = 0;
-    int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
-    for (int x = 0; x < kCols; ++x) {
-      for (int y = 0; y < kRows; ++y) {
-        for (int i = 1; i <= 4; ++i) {
-          const auto consider = [&](int x2, int y2) {
-            const double price = m_game.ChkGrid(x, y, x2, y2, true);
-            if (price > best) {
-              best = price;
-              bx1 = x, by1 = y, bx2 = x2, by2 = y2;
-            }
-          };
-          if (x + i <= 9) consider(x + i, y);
-          if (y + i <= 9) consider(x, y + i);
-        }
-      }
-    }
-    if (best == 0) return "no hand on a resting board";
+    const PricedLine best = m_game.BestLine();
+    if (best.price == 0) return "no hand on a resting board";
     const double cell = s.VisibleBoardWidth / 10;
-    m_game.MouseDown(1, (bx1 + 0.5) * cell, (by1 + 0.5) * cell);
-    m_game.MouseMove((bx2 + 0.5) * cell, (by2 + 0.5) * cell);
-    Release(bx2, by2);
+    m_game.MouseDown(1, (best.x1 + 0.5) * cell, (best.y1 + 0.5) * cell);
+    m_game.MouseMove((best.x2 + 0.5) * cell, (best.y2 + 0.5) * cell);
+    Release(best.x2, best.y2);
     m_game.Timer1Tick();
     ++result.ticks;
     ++result.hands;
