@@ -18,31 +18,13 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/temp_folder.h"
 
 namespace korvu {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for one test, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("korvu-files-" + std::to_string(::getpid()) + "-" + std::to_string(++count_));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-  static inline int count_ = 0;
-};
+using test::TempFolder;
 
 std::string RawBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

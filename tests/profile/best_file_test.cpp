@@ -13,17 +13,12 @@
 #include "platform/files.h"
 #include "profile/storage.h"
 #include "support/fixtures.h"
+#include "support/temp_folder.h"
 
 namespace korvu::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "korvu-best-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 double CodeDraw(int code) {
   return (code - 50 + 0.5) / 200;
@@ -51,7 +46,6 @@ class BestFileTest : public GameTest {
       storage.AddCloseBF(s);
     };
   }
-  ~BestFileTest() override { fs::remove_all(folder); }
 
   fs::path BestPath() const { return storage.BestFilesFolder() / "Tester.best"; }
   std::string PlainBest() const { return Unscramble(ReadWholeFile(BestPath()), kFileKey); }
@@ -77,7 +71,8 @@ class BestFileTest : public GameTest {
     return names;
   }
 
-  const fs::path folder = MakeTempFolder();
+  TempFolder temp;
+  const fs::path folder = temp.path();
   CollectedReports reports;
   TextStore store;
   Random noise{31};

@@ -13,11 +13,13 @@
 
 #include "platform/files.h"
 #include "profile/storage.h"
+#include "support/temp_folder.h"
 
 namespace korvu {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 
 // The draw that makes one noise character (or the noise length) of the given code, 50 to 249.
 double CodeDraw(int code) {
@@ -31,13 +33,6 @@ std::string Codes(const std::vector<int>& codes) {
   return text;
 }
 
-// A new empty folder of its own for one test.
-fs::path MakeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "korvu-hsfile-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
 // n noise codes that run through the whole range 50..249.
 std::vector<int> NoiseCodes(int n, int step) {
   std::vector<int> codes;
@@ -49,7 +44,6 @@ std::vector<int> NoiseCodes(int n, int step) {
 class HiScoreFileTest : public ::testing::Test {
  protected:
   HiScoreFileTest() { hiScores.InitRankWords(); }
-  ~HiScoreFileTest() override { fs::remove_all(folder); }
 
   void QueueNoise(const std::vector<int>& codes) {
     for (int c : codes)
@@ -83,7 +77,8 @@ class HiScoreFileTest : public ::testing::Test {
     return names;
   }
 
-  const fs::path folder = MakeTempFolder();
+  TempFolder temp;
+  const fs::path folder = temp.path();
   Profile profile;
   HiScoreList hiScores;
   CollectedReports reports;

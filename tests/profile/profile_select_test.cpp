@@ -14,19 +14,13 @@
 
 #include "platform/files.h"
 #include "profile/profile_select.h"
+#include "support/temp_folder.h"
 
 namespace korvu {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A new empty folder of its own for one test. The game's folder lies two levels below it, so
-// that a file written one or two levels above the game's folder is still seen and cleaned up.
-fs::path MakeTempRoot() {
-  std::string pattern = (fs::temp_directory_path() / "korvu-select-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
+using test::TempFolder;
 
 // The fields of a profile file as a fresh save writes them.
 std::vector<std::string> SplitFields(const std::string& plain) {
@@ -43,7 +37,6 @@ std::vector<std::string> SplitFields(const std::string& plain) {
 class ProfileSelectTest : public ::testing::Test {
  protected:
   ProfileSelectTest() { fs::create_directories(folder); }
-  ~ProfileSelectTest() override { fs::remove_all(root); }
 
   void Touch(const std::vector<std::string>& names) {
     fs::create_directories(storage.ProfilesFolder());
@@ -93,7 +86,8 @@ class ProfileSelectTest : public ::testing::Test {
     return files;
   }
 
-  const fs::path root = MakeTempRoot();
+  TempFolder temp;
+  const fs::path root = temp.path();
   const fs::path folder = root / "a" / "game";
   Profile profile;
   HiScoreList hiScores;

@@ -10,32 +10,17 @@
 
 #include "platform/files.h"
 #include "profile/text_store.h"
+#include "support/temp_folder.h"
 
 namespace korvu {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 
 int Code(char c) {
   return static_cast<unsigned char>(c);
 }
-
-// A folder of its own for one test, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("korvu-text-store-" + std::to_string(::getpid()) + "-" + std::to_string(++count_));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-  static inline int count_ = 0;
-};
 
 std::string RawBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

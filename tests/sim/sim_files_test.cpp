@@ -15,17 +15,12 @@
 #include "korvu_sim/sim.h"
 #include "profile/reports.h"
 #include "support/json.h"
+#include "support/temp_folder.h"
 
 namespace korvu::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeTempRoot() {
-  std::string pattern = (fs::temp_directory_path() / "korvu-simfiles-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 // One korvu-sim run: the lines it is given and what it prints.
 class SimRun {
@@ -55,8 +50,6 @@ class SimRun {
 
 class SimFiles : public ::testing::Test {
  protected:
-  ~SimFiles() override { fs::remove_all(root); }
-
   // A command that fails: exactly its one error line.
   void ExpectError(SimRun& sim, const std::string& command, const std::string& error) {
     bool ok = true;
@@ -64,7 +57,8 @@ class SimFiles : public ::testing::Test {
     EXPECT_FALSE(ok) << command;
   }
 
-  const fs::path root = MakeTempRoot();
+  TempFolder temp;
+  const fs::path root = temp.path();
   const fs::path data = root / "data";
   SimRun run;
 };
