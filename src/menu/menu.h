@@ -121,6 +121,10 @@ class Menu {
 
  private:
   void StartTransition(int pane);
+  // The basic tutorial's animations at tick t: a hand played and refilled (the second hand's
+  // column refilling from tick `refill`), and a volatile burning the tile below it.
+  void PaintFallingHand(Canvas& area, int t, int refill);
+  void PaintVolatile(Canvas& area, int t);
 
   Profile& m_profile;
   HiScoreList& m_hiScores;

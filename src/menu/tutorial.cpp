@@ -1,6 +1,6 @@
 // The tutorial pane: the frame of a page (corner picture, title, bevelled text box, page
 // indicator and fading page dots), the pages' texts, the navigation by presses on the pane, and
-// the tile and selection painters the page demonstrations draw with.
+// the tile and selection painters the page demonstrations (tutorial_screens.cpp) draw with.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -185,12 +185,6 @@ void Menu::DrawTutorialAdvanced(Canvas& area) {
   PaintAdvTutorialScreen(area, State.TSlide);
   State.LastAdvSlide = State.TSlide;
 }
-
-// Call point of the basic pages' demonstrations, which are drawn by a later piece of work.
-void Menu::PaintTutorialScreen(Canvas&, int) {}
-
-// Call point of the advanced pages' demonstrations, which are drawn by a later piece of work.
-void Menu::PaintAdvTutorialScreen(Canvas&, int) {}
 
 void Menu::DrawTile(Canvas& area, double Xpos, double YPos, int CVal, int NVal, Marker SPCL,
                     double Psz) {

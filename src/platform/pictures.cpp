@@ -55,6 +55,11 @@ constexpr std::array<Info, kPictureNames> kInfo = {{
     {"ProfileButton", 4, 168, 33},
     {"NewProfileButton", 2, 138, 33},
     {"ImgTutorialCorner", 1, 195, 143},
+    {"CLvBox", 3, 180, 48},
+    {"TargetBox", 3, 222, 85},
+    {"MultPic", 5, 33, 33},
+    {"EchoPic", 2, 222, 33},
+    {"GridPic", 7, 200, 200},
 }};
 
 const Info& Of(PictureName name) {
@@ -75,11 +80,21 @@ bool BlankSlot(PictureRef picture) {
   return picture.name == PictureName::ImgButton && picture.index == 0;
 }
 
+// The level gauge's three pictures differ in size; the table holds the first one's.
+bool LargerGauge(PictureRef picture, int index) {
+  return picture.name == PictureName::CLvBox && picture.index == index;
+}
+
 int PictureWidthPx(PictureRef picture) {
-  return BlankSlot(picture) ? 179 : Of(picture.name).width;
+  if (BlankSlot(picture)) return 179;
+  if (LargerGauge(picture, 2)) return 195;
+  return Of(picture.name).width;
 }
 int PictureHeightPx(PictureRef picture) {
-  return BlankSlot(picture) ? 47 : Of(picture.name).height;
+  if (BlankSlot(picture)) return 47;
+  if (LargerGauge(picture, 1)) return 49;
+  if (LargerGauge(picture, 2)) return 62;
+  return Of(picture.name).height;
 }
 
 }  // namespace korvu

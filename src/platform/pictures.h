@@ -52,9 +52,15 @@ enum class PictureName {
   NewProfileButton,  // 0 Create!, 1 Cancel; 138 x 33
   // The menu's tutorial pane.
   ImgTutorialCorner,  // 195 x 143
+  // The tutorial's demonstrations.
+  CLvBox,     // the level gauge, ring filled a little, more, more again: 180 x 48, 180 x 49, 195 x 62
+  TargetBox,  // targets for 800, 2,000 and 10,000 pts; 222 x 85
+  MultPic,    // a blue 2 multiplier block: 0 plain, 1..4 a flare passing over it; 33 x 33
+  EchoPic,    // the echo read-out: 0 Echo 0 (x1.0), 1 Echo 1 (x1.15); 222 x 33
+  GridPic,    // seven states of a 6 x 6 grid between the echo example's hands; 200 x 200
 };
 
-inline constexpr int kPictureNames = static_cast<int>(PictureName::ImgTutorialCorner) + 1;
+inline constexpr int kPictureNames = static_cast<int>(PictureName::GridPic) + 1;
 
 struct PictureRef {
   PictureName name;

@@ -3,7 +3,12 @@
 // painters of the page demonstrations.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu/menu.h"
@@ -16,6 +21,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::UnorderedElementsAreArray;
 using ::testing::UnorderedElementsAre;
 
 class TutorialTest : public GameTest {
@@ -80,11 +86,12 @@ TEST_P(PageTextTest, ThreeWhiteLinesUnderTheTitleKeepEveryBlankAndQuote) {
   EXPECT_EQ(CallsEndingWith("rgb(250,250,200) MS Sans Serif 26"),
             std::vector<std::string>{"Area Print " + c.title +
                                      " at 3000,150 rgb(250,250,200) MS Sans Serif 26"});
-  const auto calls = CallsEndingWith("rgb(255,255,255) MS Sans Serif 11");
-  ASSERT_EQ(calls.size(), 3u);
+  // The white 11-point lines inside the text box (price-list pages print more above it).
   std::vector<Printed> body;
-  for (const auto& call : calls)
-    body.push_back(ParseBodyLine(call));
+  for (const auto& call : CallsEndingWith("rgb(255,255,255) MS Sans Serif 11")) {
+    if (const Printed line = ParseBodyLine(call); line.y >= 4400) body.push_back(line);
+  }
+  ASSERT_EQ(body.size(), 3u);
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(body[k].text, c.lines[k]) << "line " << k + 1;
   // The first line starts further in; the others follow at one line height each, inside the box.
@@ -149,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "and chaining echoes."}}));
 
 TEST_F(TutorialTest, TheFrameIsDarkTealWithTheCornerPictureAndACutCornerTextBox) {
-  Paint(1, 4);
+  Paint(1, 1);
   EXPECT_EQ(menu.State.BackColour, (Rgb{0, 65, 65}));
   EXPECT_EQ(menu.State.Line3Colour, (Rgb{0, 255, 255}));
   std::vector<std::string> frame;
@@ -363,6 +370,433 @@ TEST_F(TutorialTest, ASelectionOutlinesWholeCellsOfTheDemonstrationGrid) {
   menu.DrawSel(area, 10, 6, 10, 6);
   EXPECT_THAT(*log, ElementsAre("Area Box 4000,1000-5500,2000 rgb(255,255,255) w3",
                                 "Area Box 8500,3500-9000,4000 rgb(255,255,255) w3"));
+}
+
+
+// The demonstrations above the text box, read back from the drawing log: every tile as its
+// colour letter, number and cell ("B4 8,2"; a shrunk tile adds its shrink), every selection box
+// as the columns and rows it outlines, and every picture by name.
+class DemoTest : public TutorialTest {
+ protected:
+  // Draws page `page` of the basic (1) or advanced (2) tutorial's demonstration alone at tick
+  // `tick`, as if the page had been shown on the tick before, so the animation runs on.
+  void Demo(int flag, int page, int tick) {
+    menu.State.TCount = tick;
+    (flag == 1 ? menu.State.LastBasicSlide : menu.State.LastAdvSlide) = page;
+    log->clear();
+    if (flag == 1) {
+      menu.PaintTutorialScreen(area, page);
+    } else {
+      menu.PaintAdvTutorialScreen(area, page);
+    }
+  }
+
+  std::vector<std::string> Tiles() const {
+    static const std::regex picture(
+        R"(Area Picture ColourBox\((\d)\) at ([-\d.e]+),([-\d.e]+) size ([\d.e]+)x.*)");
+    static const std::regex number(R"(Area Print (\d) at .*MS Sans Serif 24)");
+    std::vector<std::string> tiles;
+    for (std::size_t k = 0; k + 1 < log->size(); ++k) {
+      std::smatch p, n;
+      if (!std::regex_match((*log)[k], p, picture)) continue;
+      if (!std::regex_match((*log)[k + 1], n, number)) continue;
+      const double shrink = 1 - std::stod(p[4]) / 510;
+      std::ostringstream out;
+      out << "ROGBP"[std::stoi(p[1])] << n[1] << ' '
+          << (std::stod(p[2]) - 250 * shrink) / 500 << ','
+          << (std::stod(p[3]) - 250 * shrink) / 500;
+      if (shrink > 1e-9) out << " shrunk " << std::round(shrink * 100) / 100;
+      tiles.push_back(out.str());
+    }
+    return tiles;
+  }
+
+  // The tiles drawn in one column of cells (Xpos).
+  std::vector<std::string> Column(double xpos) const {
+    std::ostringstream prefix;
+    prefix << ' ' << xpos << ',';
+    std::vector<std::string> out;
+    for (const auto& tile : Tiles()) {
+      if (tile.find(prefix.str()) == 2) out.push_back(tile);
+    }
+    return out;
+  }
+
+  // Selection boxes as "c1,r1-c2,r2" in the demo grid's columns and rows, counted from 1.
+  std::vector<std::string> Selections() const {
+    // Selections lie on whole cells; the text box's outline does not.
+    static const std::regex box(
+        R"(Area Box (\d*[05]00),(\d*[05]00)-(\d*[05]00),(\d*[05]00) rgb\(255,255,255\) w3)");
+    std::vector<std::string> out;
+    for (const auto& call : *log) {
+      std::smatch m;
+      if (!std::regex_match(call, m, box)) continue;
+      out.push_back(std::to_string(std::stoi(m[1]) / 500 - 7) + "," +
+                    std::to_string(std::stoi(m[2]) / 500 - 1) + "-" +
+                    std::to_string(std::stoi(m[3]) / 500 - 8) + "," +
+                    std::to_string(std::stoi(m[4]) / 500 - 2));
+    }
+    return out;
+  }
+
+  // The demonstration's pictures: neither the tiles nor the frame's corner.
+  std::vector<std::string> Pictures() const {
+    std::vector<std::string> out;
+    for (const auto& call : CallsStartingWith(*log, "Area Picture ")) {
+      if (call.find("ColourBox") == std::string::npos &&
+          call.find("ImgTutorialCorner") == std::string::npos) {
+        out.push_back(call.substr(13));
+      }
+    }
+    return out;
+  }
+};
+
+// The demo grid, row by row from the top, as the game's colour letters and numbers.
+const char* const kDemoGrid[6] = {"O1 O3 G3 P1 B4 O3 B2 O4 B3 G4", "R4 B2 O5 B2 R2 O2 P3 P3 R4 O3",
+                                  "G5 R4 R1 B4 P1 G3 B3 G3 O2 R1", "B2 P1 R1 R4 B1 B5 G5 O1 P2 B2",
+                                  "G4 R3 B3 P2 O1 B2 B5 P2 R3 O4", "P2 B2 B3 P2 G3 B3 G1 O1 O3 P5"};
+
+// The demo grid's tile in column j, row i, drawn with its top row at `top`.
+std::string GridTile(int j, int i, int top = 2) {
+  std::ostringstream out;
+  out << std::string(kDemoGrid[i] + 3 * j, 2) << ' ' << j + 8 << ',' << i + top;
+  return out.str();
+}
+
+TEST_F(DemoTest, PageTwoShowsTheWholeDemoGridDecodedFromItsDigits) {
+  Demo(1, 2, 0);
+  std::vector<std::string> expected;
+  for (int j = 0; j < 10; ++j) {
+    for (int i = 0; i < 6; ++i) expected.push_back(GridTile(j, i));
+  }
+  EXPECT_THAT(Tiles(), UnorderedElementsAreArray(expected));
+  EXPECT_THAT(Selections(), ::testing::IsEmpty());
+}
+
+TEST_F(DemoTest, FirstPagesShowNoDemonstration) {
+  Demo(1, 1, 5);
+  EXPECT_THAT(*log, ::testing::IsEmpty());
+  Demo(2, 1, 5);
+  EXPECT_THAT(*log, ::testing::IsEmpty());
+}
+
+TEST_F(DemoTest, PageThreeOutlinesOneValidHandASecond) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "7,3-10,3"},  {19, "7,3-10,3"}, {20, "3,3-3,4"},   {45, "6,4-6,6"},   {79, "5,1-7,1"},
+      {80, "10,1-10,3"}, {100, "3,5-5,5"}, {139, "6,6-8,6"}, {159, "5,3-5,5"}, {160, "7,3-10,3"}};
+  for (const auto& [tick, box] : cases) {
+    Demo(1, 3, tick);
+    EXPECT_THAT(Selections(), ElementsAre(box)) << "tick " << tick;
+    EXPECT_EQ(Tiles().size(), 60u);
+  }
+}
+
+TEST_F(DemoTest, PageThreeStartsOverWhenArrivedAt) {
+  menu.State.TSlide = 2;
+  menu.Tick(area, curtain);
+  for (int k = 0; k < 30; ++k) menu.Tick(area, curtain);
+  menu.State.TSlide = 3;
+  log->clear();
+  menu.Tick(area, curtain);
+  EXPECT_THAT(Selections(), ElementsAre("7,3-10,3"));
+  for (int k = 0; k < 20; ++k) menu.Tick(area, curtain);
+  log->clear();
+  menu.Tick(area, curtain);
+  EXPECT_THAT(Selections(), ElementsAre("3,3-3,4"));
+}
+
+TEST_F(DemoTest, PriceListsPrintTheirLinesAndExampleTiles) {
+  Demo(1, 6, 0);
+  EXPECT_THAT(CallsStartingWith(*log, "Area Print Valid"),
+              ElementsAre("Area Print Valid Hand Examples: at 2900,1000 rgb(255,255,100) MS Sans "
+                          "Serif 11"));
+  EXPECT_THAT(
+      CallsEndingWith("MS Sans Serif 11"),
+      ElementsAre(
+          "Area Print Valid Hand Examples: at 2900,1000 rgb(255,255,100) MS Sans Serif 11",
+          "Area Print  - Five Tiles Long: at 2900,1300 rgb(255,255,100) MS Sans Serif 11",
+          "Area Print Ascending Number or Colour [600pts] at 2900,2330 rgb(255,255,255) MS Sans "
+          "Serif 11",
+          "Area Print Matching Number or Colour [500pts] at 6940,2620 rgb(255,255,255) MS Sans "
+          "Serif 11",
+          "Area Print Matching Number and Colour [1,000pts] at 2800,3580 rgb(255,255,255) MS Sans "
+          "Serif 11",
+          "Area Print Ascending Number and Colour, a ''Kor-Vu'' [1,500pts] at 5500,4070 "
+          "rgb(255,255,255) MS Sans Serif 11"));
+  EXPECT_THAT(Tiles(),
+              UnorderedElementsAre("P1 6.5,3.5", "B3 7.5,3.5", "G3 8.5,3.5", "O5 9.5,3.5",
+                                   "R5 10.5,3.5", "P3 14.5,4", "P4 15.5,4", "P1 16.5,4",
+                                   "P2 17.5,4", "P1 18.5,4", "O3 6.5,6", "O3 7.5,6", "O3 8.5,6",
+                                   "O3 9.5,6", "O3 10.5,6", "R1 14.5,7", "O2 15.5,7", "G3 16.5,7",
+                                   "B4 17.5,7", "P5 18.5,7"));
+  Demo(1, 4, 0);
+  EXPECT_EQ(CallsEndingWith("MS Sans Serif 11").size(), 8u);
+  EXPECT_THAT(Tiles(), UnorderedElementsAre("O1 6,3.2", "O1 7,3.2", "B1 7,5", "P2 8,5", "R3 9,5",
+                                            "R1 16,5", "R5 17,5", "R3 18,5", "B4 7,7", "B4 8,7",
+                                            "B4 9,7", "P5 16,7", "B4 17,7", "G3 18,7"));
+}
+
+// One frame of the hand played on pages 7 to 9: the tiles of the region's columns 6 to 9 (Xpos
+// 14 to 17), the gauge picture and the selection.
+struct FallFrame {
+  int tick;
+  std::vector<std::string> column14, column15;
+  int gauge;
+  std::vector<std::string> selections;
+};
+
+class FallTest : public DemoTest, public ::testing::WithParamInterface<FallFrame> {};
+
+TEST_P(FallTest, TheHandVanishesTheTilesAboveFallAndNewOnesEnter) {
+  const FallFrame& f = GetParam();
+  for (int page : {7, 8, 9}) {
+    Demo(1, page, f.tick);
+    // Columns 0 to 3 stay hidden behind the gauge; the rest below the region stays in place.
+    EXPECT_THAT(Column(8), ::testing::IsEmpty());
+    EXPECT_THAT(Column(11), ::testing::IsEmpty());
+    EXPECT_THAT(Column(12), ElementsAre(GridTile(4, 0), GridTile(4, 1), GridTile(4, 2),
+                                        GridTile(4, 3), GridTile(4, 4), GridTile(4, 5)));
+    EXPECT_THAT(Column(14), UnorderedElementsAreArray(f.column14)) << "tick " << f.tick;
+    EXPECT_THAT(Column(15), UnorderedElementsAreArray(f.column15)) << "tick " << f.tick;
+    EXPECT_THAT(Pictures(), ElementsAre("CLvBox(" + std::to_string(f.gauge) + ") at 3000,3000 copy"))
+        << "tick " << f.tick;
+    EXPECT_THAT(Selections(), ElementsAreArray(f.selections)) << "tick " << f.tick;
+  }
+}
+
+// Column 6 (Xpos 14) from the top: B3 of the hand, B2 and P3 above it in rows 0 and 1, then
+// G5 B5 G1 below; column 7 (Xpos 15): O4 P3 G3 over O1 P2 O1.
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FallTest,
+    ::testing::Values(
+        FallFrame{0,
+                  {"B2 14,2", "P3 14,3", "B3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"O4 15,2", "P3 15,3", "G3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  0,
+                  {}},
+        FallFrame{35,
+                  {"B2 14,2", "P3 14,3", "B3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"O4 15,2", "P3 15,3", "G3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  0,
+                  {"7,3-10,3"}},
+        FallFrame{42,
+                  {"B2 14,2.5", "P3 14,3.5", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"O4 15,2.5", "P3 15,3.5", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  1,
+                  {}},
+        FallFrame{65,
+                  {"O1 14,2", "B2 14,3", "P3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"G2 15,2", "O4 15,3", "P3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  1,
+                  {"7,1-7,2"}},
+        FallFrame{79,
+                  {"G5 14,1", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"G2 15,2", "O4 15,3", "P3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  2,
+                  {"7,1-7,3"}},
+        FallFrame{88,
+                  {"O4 14,1.5", "G5 14,2.5", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"G2 15,2", "O4 15,3", "P3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  2,
+                  {}},
+        FallFrame{94,
+                  {"G3 14,1.5", "O4 14,2.5", "G5 14,3.5", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"G2 15,2", "O4 15,3", "P3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  2,
+                  {}},
+        FallFrame{129,
+                  {"G3 14,2", "O4 14,3", "G5 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"G2 15,2", "O4 15,3", "P3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  2,
+                  {}},
+        FallFrame{130 + 20,
+                  {"B2 14,2", "P3 14,3", "B3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"O4 15,2", "P3 15,3", "G3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
+                  0,
+                  {"7,3-9,3"}}));
+
+// The page the animation was last drawn on decides whether it runs on or starts over.
+struct RestartCase {
+  const char* what;
+  int flag;
+  std::optional<int> last;
+  int page;
+  bool runsOn;
+};
+
+class RestartTest : public DemoTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartTest, AnimationsRunOnAcrossTheirPagesAndStartOverElsewhere) {
+  const RestartCase& c = GetParam();
+  menu.State.TFlag = c.flag;
+  menu.State.TSlide = c.page;
+  menu.State.TCount = 57;
+  (c.flag == 1 ? menu.State.LastBasicSlide : menu.State.LastAdvSlide) = c.last;
+  menu.PaintTutorial(area);
+  EXPECT_EQ(menu.State.TCount, c.runsOn ? 57 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RestartTest,
+    ::testing::Values(RestartCase{"basic 7 to 8", 1, 7, 8, true},
+                      RestartCase{"basic 9 to 7", 1, 9, 7, true},
+                      RestartCase{"basic 6 to 7", 1, 6, 7, false},
+                      RestartCase{"basic 10 to 9", 1, 10, 9, false},
+                      RestartCase{"basic first visit to 7", 1, std::nullopt, 7, false},
+                      RestartCase{"basic 10 to 11", 1, 10, 11, true},
+                      RestartCase{"basic 9 to 10", 1, 9, 10, false},
+                      RestartCase{"basic 3 stays", 1, 3, 3, true},
+                      RestartCase{"basic 4 to 3", 1, 4, 3, false},
+                      RestartCase{"advanced 7 to 11", 2, 7, 11, true},
+                      RestartCase{"advanced 6 to 7", 2, 6, 7, false},
+                      RestartCase{"advanced first visit to 9", 2, std::nullopt, 9, false},
+                      RestartCase{"targets never start over", 2, 1, 3, true},
+                      RestartCase{"multipliers never start over", 2, 4, 5, true}));
+
+TEST_F(DemoTest, LeavingThePaneStartsEveryAnimationOverOnReturn) {
+  menu.State.TFlag = 1;
+  menu.State.TSlide = 8;
+  for (int k = 0; k < 40; ++k) menu.Tick(area, curtain);
+  EXPECT_EQ(menu.State.TCount, 40);
+  menu.State.Pane = menu.State.SwitchPane = kTotals;
+  menu.Tick(area, curtain);
+  menu.State.Pane = menu.State.SwitchPane = kTutorial;
+  log->clear();
+  menu.Tick(area, curtain);
+  EXPECT_THAT(Pictures(), ElementsAre("CLvBox(0) at 3000,3000 copy"));
+  EXPECT_THAT(Selections(), ::testing::IsEmpty());
+  EXPECT_EQ(menu.State.TCount, 1);
+}
+
+// Column 3 (Xpos 11) on pages 10 and 11: P1 B2 B4 over the volatile R4, which burns the P2
+// below it; P2 at the bottom stays.
+struct BurnFrame {
+  int tick;
+  std::vector<std::string> column11;
+  std::vector<std::string> column14;
+  std::vector<std::string> selections;
+};
+
+class BurnTest : public DemoTest, public ::testing::WithParamInterface<BurnFrame> {};
+
+TEST_P(BurnTest, TheVolatileShakesBurnsTheTileBelowAndFallsIntoItsCell) {
+  const BurnFrame& f = GetParam();
+  for (int page : {10, 11}) {
+    // Every shake draws two numbers: 0.75 and 0.25 put the volatile a twentieth of a cell right
+    // of and above its cell.
+    for (int k = 0; k < 8; ++k) cosmetic.Queue(k % 2 == 0 ? 0.75 : 0.25);
+    Demo(1, page, f.tick);
+    EXPECT_THAT(Column(11), UnorderedElementsAreArray(f.column11)) << "tick " << f.tick;
+    std::vector<std::string> shaken;
+    for (const auto& tile : Tiles()) {
+      if (tile.find(" 11.05,") == 2) shaken.push_back(tile);
+    }
+    EXPECT_EQ(shaken.size(), 1u) << "tick " << f.tick;
+    EXPECT_THAT(Column(14), UnorderedElementsAreArray(f.column14)) << "tick " << f.tick;
+    EXPECT_THAT(Selections(), ElementsAreArray(f.selections)) << "tick " << f.tick;
+    EXPECT_THAT(Pictures(), ::testing::IsEmpty());
+    EXPECT_EQ(Column(8).size(), 6u);
+    cosmetic = Random();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, BurnTest,
+    ::testing::Values(
+        BurnFrame{5,
+                  {"P1 11,2", "B2 11,3", "B4 11,4", "P2 11,6", "P2 11,7"},
+                  {"B2 14,2", "P3 14,3", "B3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"7,3-7,3"}},
+        BurnFrame{42,
+                  {"P1 11,2", "B2 11,3", "B4 11,4", "P2 11,6", "P2 11,7"},
+                  {"B2 14,2.5", "P3 14,3.5", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {}},
+        BurnFrame{47,
+                  {"P1 11,2", "B2 11,3", "B4 11,4", "P2 11,6 shrunk 0.5", "P2 11,7"},
+                  {"O1 14,2", "B2 14,3", "P3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {}},
+        BurnFrame{52,
+                  {"P1 11,2", "B2 11,3", "B4 11,4", "P2 11,6 shrunk 0.95", "P2 11,7"},
+                  {"B2 14,3", "P3 14,4", "G5 14,5", "B5 14,6", "G1 14,7", "O1 14,2"},
+                  {}},
+        BurnFrame{56,
+                  {"O2 11,1.5", "P1 11,2.5", "B2 11,3.5", "B4 11,4.5", "P2 11,7"},
+                  {"O1 14,2", "B2 14,3", "P3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {}},
+        BurnFrame{85,
+                  {"O2 11,2", "P1 11,3", "B2 11,4", "B4 11,5", "P2 11,7"},
+                  {"O1 14,2", "B2 14,3", "P3 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {"7,1-7,2"}},
+        BurnFrame{108,
+                  {"O2 11,2", "P1 11,3", "B2 11,4", "B4 11,5", "P2 11,7"},
+                  {"O4 14,1.5", "G5 14,2.5", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {}},
+        BurnFrame{169,
+                  {"O2 11,2", "P1 11,3", "B2 11,4", "B4 11,5", "P2 11,7"},
+                  {"G3 14,2", "O4 14,3", "G5 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
+                  {}}));
+
+TEST_F(DemoTest, TheTargetGrowsEveryTwoAndAHalfSecondsOnPagesTwoToFour) {
+  const std::pair<int, int> cases[] = {{0, 0}, {49, 0}, {50, 1}, {99, 1}, {100, 2}, {149, 2},
+                                       {150, 0}};
+  for (int page : {2, 3, 4}) {
+    for (const auto& [tick, box] : cases) {
+      Demo(2, page, tick);
+      EXPECT_THAT(Pictures(), ElementsAre("TargetBox(" + std::to_string(box) + ") at 4700,2000 copy"))
+          << "tick " << tick;
+      EXPECT_THAT(CallsStartingWith(*log, "Area Print"),
+                  ElementsAre("Area Print Targets at 5900,1000 rgb(255,255,100) MS Sans Serif 14"));
+    }
+  }
+}
+
+TEST_F(DemoTest, TheMultiplierBlockFlaresForSevenTicksInEverySixtyEight) {
+  const std::pair<int, int> cases[] = {{0, 0},  {60, 0}, {61, 1}, {62, 1}, {63, 2},
+                                       {64, 2}, {65, 3}, {66, 3}, {67, 4}, {68, 0}};
+  for (const auto& [tick, frame] : cases) {
+    Demo(2, 5, tick);
+    EXPECT_THAT(Pictures(), ElementsAre("MultPic(" + std::to_string(frame) + ") at 4500,2000 copy"))
+        << "tick " << tick;
+  }
+  // Rows 0 to 4 of the demo grid, a row lower than elsewhere; the block lies on the B2 at (9, 4).
+  Demo(2, 6, 0);
+  std::vector<std::string> expected;
+  for (int j = 0; j < 10; ++j) {
+    for (int i = 0; i < 5; ++i) expected.push_back(GridTile(j, i, 3));
+  }
+  EXPECT_THAT(Tiles(), UnorderedElementsAreArray(expected));
+  EXPECT_THAT(Tiles(), ::testing::Contains("B2 9,4"));
+  EXPECT_THAT(CallsStartingWith(*log, "Area Print Multipliers"),
+              ElementsAre("Area Print Multipliers at 5700,800 rgb(255,255,100) MS Sans Serif 14"));
+}
+
+TEST_F(DemoTest, TheEchoStoryRunsOnTheGridPicturesWithItsSelections) {
+  struct Frame {
+    int tick, grid, echo;
+    std::vector<std::string> selections;
+  };
+  const Frame frames[] = {
+      {0, 0, 0, {}},          {10, 0, 0, {"7,5-7,5"}},   {29, 0, 0, {"7,5-7,6"}},
+      {32, 0, 0, {}},         {33, 1, 0, {}},            {38, 2, 0, {}},
+      {46, 2, 0, {"10,4-10,4"}}, {65, 2, 0, {"10,4-11,4"}}, {66, 3, 1, {}},
+      {71, 3, 1, {"8,3-8,3"}},   {90, 3, 1, {"8,3-9,3"}},   {100, 3, 1, {"8,3-10,3"}},
+      {101, 4, 1, {}},        {111, 4, 1, {"12,3-12,3"}}, {130, 4, 1, {"12,3-12,4"}},
+      {131, 5, 0, {}},        {135, 5, 0, {}},           {136, 6, 0, {}},
+      {159, 6, 0, {}},        {160, 0, 0, {}}};
+  for (int page = 7; page <= 11; ++page) {
+    for (const Frame& f : frames) {
+      Demo(2, page, f.tick);
+      EXPECT_THAT(Pictures(),
+                  ElementsAre("GridPic(" + std::to_string(f.grid) + ") at 7000,1000 copy",
+                              "EchoPic(" + std::to_string(f.echo) + ") at 3000,3000 copy"))
+          << "page " << page << " tick " << f.tick;
+      EXPECT_THAT(Selections(), ElementsAreArray(f.selections))
+          << "page " << page << " tick " << f.tick;
+    }
+  }
+  EXPECT_THAT(CallsStartingWith(*log, "Area Print"),
+              ElementsAre("Area Print Echoes at 4000,800 rgb(255,255,100) MS Sans Serif 14"));
 }
 
 }  // namespace

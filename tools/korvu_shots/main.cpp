@@ -207,6 +207,29 @@ int main(int argc, char** argv) {
     pane(kHiScores, "menu_hiscores", 0);
     menu.State.TSlide = 6;
     pane(kTutorial, "menu_tutorial", 0);
+    // Every tutorial page, the animated ones at a telling tick and some at a few more.
+    struct Frame {
+      int flag, page, tick;
+    };
+    const Frame frames[] = {
+        {1, 1, 0},   {1, 2, 0},   {1, 3, 25},  {1, 4, 0},    {1, 5, 0},   {1, 6, 0},
+        {1, 7, 25},  {1, 7, 42},  {1, 8, 65},  {1, 9, 88},   {1, 9, 120}, {1, 10, 20},
+        {1, 10, 47}, {1, 10, 56}, {1, 11, 85}, {1, 11, 140}, {2, 1, 0},   {2, 2, 10},
+        {2, 3, 60},  {2, 4, 110}, {2, 5, 63},  {2, 6, 10},   {2, 7, 20},  {2, 8, 60},
+        {2, 9, 85},  {2, 10, 125}, {2, 11, 140}};
+    for (const Frame& f : frames) {
+      MenuState& m = menu.State;
+      m.TFlag = f.flag;
+      m.TSlide = f.page;
+      (f.flag == 1 ? m.LastBasicSlide : m.LastAdvSlide) = f.page;
+      m.TCount = f.tick;
+      window.Tick();
+      const std::string name = std::string(f.flag == 1 ? "basic" : "advanced") + "_" +
+                               std::to_string(f.page) + "_t" + std::to_string(f.tick);
+      const QString path = QString(argv[1]) + "/tutorial_" + QString::fromStdString(name) + ".png";
+      window.Snapshot().save(path);
+      std::cout << path.toStdString() << '\n';
+    }
     pane(kAbout, "menu_about", 40);
     menu.State.SwitchPane = kTotals;
     menu.State.dF1Prog = 1;
