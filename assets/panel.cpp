@@ -76,9 +76,9 @@ QPainterPath Rounded(const QRectF& r, double radius) {
 
 const QColor kCaption(255, 244, 222);
 
-// A bar of the picture's width with one caption at its left and one strip at its right.
-QImage DrawReadOutBar(PictureName name, const QString& caption, const QRectF& strip) {
-  QImage image = BlankPicture({name, 0}, kPanelGrey);
+}  // namespace
+
+QImage DrawReadOutBar(QImage image, const QString& caption, const QRectF& strip) {
   QPainter p;
   BeginSmooth(p, image);
   const QRectF bar(0.75, 0.75, image.width() - 1.5, image.height() - 1.5);
@@ -90,15 +90,12 @@ QImage DrawReadOutBar(PictureName name, const QString& caption, const QRectF& st
   return image;
 }
 
-}  // namespace
-
-QImage DrawTargetPanel() {
-  QImage image = BlankPicture({PictureName::TargetPanel, 0}, kPanelGrey);
+QImage DrawTargetFrame(QImage image, double left, double top) {
   QPainter p;
   BeginSmooth(p, image);
   DrawBarBody(p, Rounded(QRectF(0.75, 0.75, image.width() - 1.5, image.height() - 1.5), 9));
-  const QRectF label = StripPx(1200, 210, 2055, 255, 120, 120);
-  const QRectF tiles = StripPx(240, 600, 3075, 700, 120, 120);
+  const QRectF label = StripPx(1200, 210, 2055, 255, left, top);
+  const QRectF tiles = StripPx(240, 600, 3075, 700, left, top);
   DrawWell(p, label);
   // The target label's own strip is brown; the window paints it, the well frames it.
   p.fillRect(label, QColor(60, 30, 0));
@@ -109,52 +106,58 @@ QImage DrawTargetPanel() {
   return image;
 }
 
+QImage DrawTargetPanel() {
+  return DrawTargetFrame(BlankPicture({PictureName::TargetPanel, 0}, kPanelGrey), 120, 120);
+}
+
 QImage DrawEchoBar() {
-  return DrawReadOutBar(PictureName::EchoBar, QStringLiteral("Echo"),
+  return DrawReadOutBar(BlankPicture({PictureName::EchoBar, 0}, kPanelGrey), QStringLiteral("Echo"),
                         StripPx(1440, 1660, 1815, 360, 120, 1560));
 }
 
 QImage DrawTotalScoreBar() {
-  return DrawReadOutBar(PictureName::TotalScoreBar, QStringLiteral("Total Score"),
-                        StripPx(1800, 2640, 1455, 375, 120, 2565));
+  return DrawReadOutBar(BlankPicture({PictureName::TotalScoreBar, 0}, kPanelGrey),
+                        QStringLiteral("Total Score"), StripPx(1800, 2640, 1455, 375, 120, 2565));
 }
 
 QImage DrawHandsMadeBar() {
-  return DrawReadOutBar(PictureName::HandsMadeBar, QStringLiteral("Hands Made"),
-                        StripPx(2160, 3320, 1095, 375, 120, 3240));
+  return DrawReadOutBar(BlankPicture({PictureName::HandsMadeBar, 0}, kPanelGrey),
+                        QStringLiteral("Hands Made"), StripPx(2160, 3320, 1095, 375, 120, 3240));
 }
 
-QImage DrawLvBoxBack() {
-  QImage image = BlankPicture({PictureName::LvBoxBack, 0}, kPanelGrey);
+QImage DrawLevelBar(QImage image, double left, double radius) {
   QPainter p;
   BeginSmooth(p, image);
   // The gauge's ring (radius 320 twips, pen 4 pixels) is centred at (2995, 385) twips.
   const QPointF centre(2995 / kTwips, 385 / kTwips);
-  constexpr double kSocket = 25;
   // The box shows 53 pixels of the picture's height: the bar keeps within them.
-  QPainterPath shape = Rounded(QRectF(0.75, 6.5, centre.x(), 40), 8);
-  shape.addEllipse(centre, kSocket, kSocket);
+  QPainterPath shape = Rounded(QRectF(left + 0.75, 6.5, centre.x() - left, 40), 8);
+  shape.addEllipse(centre, radius, radius);
   DrawBarBody(p, shape.simplified());
 
   // The dark socket the ring and the level's number sit in.
-  QRadialGradient socket(centre + QPointF(0, -5), kSocket * 1.2);
+  QRadialGradient socket(centre + QPointF(0, -5), radius * 1.2);
   socket.setColorAt(0, QColor(28, 26, 25));
   socket.setColorAt(1, QColor(6, 5, 4));
   p.setPen(Qt::NoPen);
   p.setBrush(socket);
-  p.drawEllipse(centre, kSocket - 1.2, kSocket - 1.2);
-  QLinearGradient lip(centre + QPointF(-kSocket, -kSocket), centre + QPointF(kSocket, kSocket));
+  p.drawEllipse(centre, radius - 1.2, radius - 1.2);
+  QLinearGradient lip(centre + QPointF(-radius, -radius), centre + QPointF(radius, radius));
   lip.setColorAt(0, QColor(0, 0, 0, 210));
   lip.setColorAt(0.55, QColor(0, 0, 0, 40));
   lip.setColorAt(1, QColor(255, 200, 140, 150));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QBrush(lip), 1.2));
-  p.drawEllipse(centre, kSocket - 1.2, kSocket - 1.2);
+  p.drawEllipse(centre, radius - 1.2, radius - 1.2);
 
-  DrawEngraved(p, QRectF(11, 6, 150, 40), QStringLiteral("Current Level"), SansFont(15, true),
-               kCaption, Qt::AlignLeft | Qt::AlignVCenter);
+  DrawEngraved(p, QRectF(left + 11, 6, 150, 40), QStringLiteral("Current Level"),
+               SansFont(15, true), kCaption, Qt::AlignLeft | Qt::AlignVCenter);
   p.end();
   return image;
+}
+
+QImage DrawLvBoxBack() {
+  return DrawLevelBar(BlankPicture({PictureName::LvBoxBack, 0}, kPanelGrey), 0, 25);
 }
 
 }  // namespace korvu

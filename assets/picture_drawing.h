@@ -41,6 +41,13 @@ QImage DrawEchoBar();
 QImage DrawTotalScoreBar();
 QImage DrawHandsMadeBar();
 QImage DrawLvBoxBack();
+// The same looks on any ground and at any size, for pictures that show them elsewhere. Each fills
+// `image` (blank, of the ground's colour): a read-out bar with its caption and the well of `strip`;
+// the target frame of a picture whose top-left corner is at (left, top) in the game window's
+// twips; the level bar from `left` pixels to a socket of `radius` round the gauge's centre.
+QImage DrawReadOutBar(QImage image, const QString& caption, const QRectF& strip);
+QImage DrawTargetFrame(QImage image, double left, double top);
+QImage DrawLevelBar(QImage image, double left, double radius);
 // buttons.cpp
 QImage DrawMainMenuButton();
 QImage DrawPanelButton(int index);
@@ -72,6 +79,12 @@ void DrawColourWheel(QPainter& painter, QPointF centre, double r);
 QColor TileColour(int colour, int tone);
 // profile_pictures.cpp
 QImage DrawProfileTitle();
+// tutorial_pictures.cpp: the tutorial's demonstrations, built from the game's own look.
+QImage DrawCLvBox(int fill);
+QImage DrawTargetBox(int index);
+QImage DrawMultPic(int frame);
+QImage DrawEchoPic(int index);
+QImage DrawGridPic(int state);
 
 // A picture of the size of `picture`, filled with `fill`.
 QImage BlankPicture(PictureRef picture, QColor fill);

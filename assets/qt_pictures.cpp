@@ -104,6 +104,16 @@ QImage DrawPicture(PictureRef picture) {
       return DrawNewProfileButton(i);
     case PictureName::ImgTutorialCorner:
       return DrawImgTutorialCorner();
+    case PictureName::CLvBox:
+      return DrawCLvBox(i);
+    case PictureName::TargetBox:
+      return DrawTargetBox(i);
+    case PictureName::MultPic:
+      return DrawMultPic(i);
+    case PictureName::EchoPic:
+      return DrawEchoPic(i);
+    case PictureName::GridPic:
+      return DrawGridPic(i);
   }
   return BlankPicture(picture, Qt::black);
 }

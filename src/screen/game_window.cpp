@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "profile/storage.h"
+#include "screen/strip_label.h"
 
 namespace korvu {
 
@@ -22,24 +23,8 @@ QRectF Px(double left, double top, double width, double height) {
   return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
 }
 
-QColor Q(Rgb c) {
-  return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
-}
-
 int PixelsOf(double twips) {
   return static_cast<int>(std::lround(twips / kTwips));
-}
-
-// A label's text inside its strip, which clips it.
-void Label(QPainter& painter, const QRectF& strip, const QRectF& label, const std::string& text,
-           const Font& font, Rgb colour, Qt::Alignment align) {
-  painter.save();
-  painter.setClipRect(strip);
-  painter.setFont(ToQFont(font));
-  painter.setPen(Q(colour));
-  painter.drawText(label.translated(strip.topLeft()), align | Qt::AlignVCenter,
-                   QString::fromStdString(text));
-  painter.restore();
 }
 
 }  // namespace
@@ -342,8 +327,8 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
                     m_pictures.Image({PictureName::TargetPanel, 0}));
   const QRectF labelStrip = Px(1200, 210, 2055, 255);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
-  Label(painter, labelStrip, Px(s.TLabelLeft, 0, 1575, 255), s.TLabel, {"Rockwell", 12, false},
-        s.TLabelColour, Qt::AlignHCenter);
+  StripLabel(painter, labelStrip, Px(s.TLabelLeft, 0, 1575, 255), s.TLabel, {"Rockwell", 12, false},
+             s.TLabelColour, Qt::AlignHCenter);
   const QRectF tileStrip = Px(240, 600, 3075, 700);
   painter.fillRect(tileStrip, Qt::black);
   painter.save();
@@ -362,22 +347,22 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
                     m_pictures.Image({PictureName::EchoBar, 0}));
   const QRectF echoStrip = Px(1440, 1660, 1815, 360);
   painter.fillRect(echoStrip, Qt::black);
-  Label(painter, echoStrip, Px(120, -45, 1815, 435), s.EchoLabel, readout, s.EchoLabelColour,
-        Qt::AlignLeft);
+  StripLabel(painter, echoStrip, Px(120, -45, 1815, 435), s.EchoLabel, readout, s.EchoLabelColour,
+             Qt::AlignLeft);
 
   painter.drawImage(QPointF(120 / kTwips, 2565 / kTwips),
                     m_pictures.Image({PictureName::TotalScoreBar, 0}));
   const QRectF scoreStrip = Px(1800, 2640, 1455, 375);
   painter.fillRect(scoreStrip, Qt::black);
-  Label(painter, scoreStrip, Px(-750, -30, 2160, 435), s.ScoreLabel, readout, kWhite,
-        Qt::AlignRight);
+  StripLabel(painter, scoreStrip, Px(-750, -30, 2160, 435), s.ScoreLabel, readout, kWhite,
+             Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3240 / kTwips),
                     m_pictures.Image({PictureName::HandsMadeBar, 0}));
   const QRectF handsStrip = Px(2160, 3320, 1095, 375);
   painter.fillRect(handsStrip, Qt::black);
-  Label(painter, handsStrip, Px(-1340, -30, 2400, 435), std::to_string(s.HandsMade), readout,
-        kWhite, Qt::AlignRight);
+  StripLabel(painter, handsStrip, Px(-1340, -30, 2400, 435), std::to_string(s.HandsMade), readout,
+             kWhite, Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
 

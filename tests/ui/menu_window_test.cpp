@@ -409,6 +409,58 @@ TEST_F(MenuWindowTest, PressesOnTheTutorialPaneTurnItsPages) {
   EXPECT_EQ(At(window.Snapshot(), 9900, 3000), QColor(0, 65, 65));
 }
 
+// The colour (0 red .. 4 purple) whose tile picture is nearest to `c` at the same spot.
+int NearestTileColour(QColor c, QPoint spot) {
+  int best = -1;
+  int bestDistance = 1 << 30;
+  for (int colour = 0; colour < 5; ++colour) {
+    const QColor t = Pictures().Image({PictureName::ColourBox, colour}).pixelColor(spot);
+    const int d = (t.red() - c.red()) * (t.red() - c.red()) +
+                  (t.green() - c.green()) * (t.green() - c.green()) +
+                  (t.blue() - c.blue()) * (t.blue() - c.blue());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = colour;
+    }
+  }
+  return best;
+}
+
+TEST_F(MenuWindowTest, TheTutorialsDemonstrationsAppearOnThePane) {
+  Show();
+  RestOn(kTutorial);
+  st.TFlag = 1;
+  st.TSlide = 2;
+  window.Tick();
+  QImage shot = window.Snapshot();
+  // The demo grid's top row and bottom row, read on screen right of each tile's number.
+  const int top[10] = {1, 1, 2, 4, 3, 1, 3, 1, 3, 2};
+  const int bottom[10] = {4, 3, 3, 4, 2, 3, 2, 1, 1, 4};
+  const QPoint spot(29, 8);
+  for (int j = 0; j < 10; ++j) {
+    EXPECT_EQ(NearestTileColour(shot.pixelColor(Px(500 * (j + 8), 1000) + spot), spot), top[j])
+        << "column " << j;
+    EXPECT_EQ(NearestTileColour(shot.pixelColor(Px(500 * (j + 8), 3500) + spot), spot), bottom[j])
+        << "column " << j;
+  }
+
+  // The echo story: the grid and read-out pictures at their places.
+  st.TFlag = 2;
+  st.TSlide = 8;
+  st.LastAdvSlide = 8;
+  st.TCount = 70;
+  window.Tick();
+  shot = window.Snapshot();
+  const auto shows = [&](PictureRef picture, double x, double y) {
+    const QImage& image = Pictures().Image(picture);
+    const QPoint at(qRound(x / 15), qRound(y / 15));
+    return shot.copy(QRect(at, image.size())) == image.convertToFormat(shot.format());
+  };
+  EXPECT_TRUE(shows({PictureName::GridPic, 3}, 7000, 1000));
+  EXPECT_TRUE(shows({PictureName::EchoPic, 1}, 3000, 3000));
+  EXPECT_FALSE(shows({PictureName::GridPic, 2}, 7000, 1000));
+}
+
 TEST_F(MenuWindowTest, ClosingAsksAndOnlyYesSavesAndEnds) {
   Show();
   RestOn(kTotals);

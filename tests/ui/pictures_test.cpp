@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "assets/qt_pictures.h"
+#include "core/game.h"
+#include "menu/menu.h"
+#include "screen/game_window.h"
+#include "support/fixtures.h"
 
 namespace korvu::test {
 namespace {
@@ -109,6 +116,10 @@ TEST(Pictures, EveryPictureExistsAtItsSize) {
       {PictureName::ProfileButton, 4, 168, 33},
       {PictureName::NewProfileButton, 2, 138, 33},
       {PictureName::ImgTutorialCorner, 1, 195, 143},
+      {PictureName::TargetBox, 3, 222, 85},
+      {PictureName::MultPic, 5, 33, 33},
+      {PictureName::EchoPic, 2, 222, 33},
+      {PictureName::GridPic, 7, 200, 200},
   };
   for (const auto& s : sizes) {
     ASSERT_EQ(PictureCount(s.name), s.count) << PictureText({s.name, 0});
@@ -121,6 +132,11 @@ TEST(Pictures, EveryPictureExistsAtItsSize) {
   EXPECT_EQ(Pic(PictureName::ImgButton, 0).size(), QSize(179, 47));
   for (int i = 1; i < 10; ++i)
     EXPECT_EQ(Pic(PictureName::ImgButton, i).size(), QSize(168, 33)) << i;
+  // The level gauge; the later two carry more of the tutorial pane round it.
+  ASSERT_EQ(PictureCount(PictureName::CLvBox), 3);
+  EXPECT_EQ(Pic(PictureName::CLvBox, 0).size(), QSize(180, 48));
+  EXPECT_EQ(Pic(PictureName::CLvBox, 1).size(), QSize(180, 49));
+  EXPECT_EQ(Pic(PictureName::CLvBox, 2).size(), QSize(195, 62));
 }
 
 // A mask frame is ANDed onto the board and XORed onto white: one grey everywhere but for a white
@@ -769,6 +785,305 @@ TEST(MenuPictures, WheelsHoldTheFiveColoursOnAWhiteDisc) {
     for (int x = 0; x < title.width(); ++x)
       ASSERT_EQ(QColor(title.pixel(x, y)), QColor(0, 0, 50)) << x << "," << y;
   }
+}
+
+// The tutorial's demonstrations, which show the game's own screen on the tutorial pane.
+
+const QColor kPane(0, 65, 65);
+
+// Where `part` appears pixel for pixel in `image` (both 32-bit), or (-1, -1).
+QPoint Find(const QImage& image, const QImage& part) {
+  const std::size_t rowBytes = 4 * static_cast<std::size_t>(part.width());
+  for (int y = 0; y + part.height() <= image.height(); ++y) {
+    for (int x = 0; x + part.width() <= image.width(); ++x) {
+      bool same = true;
+      for (int j = 0; j < part.height() && same; ++j) {
+        same =
+            std::memcmp(image.constScanLine(y + j) + 4 * x, part.constScanLine(j), rowBytes) == 0;
+      }
+      if (same) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+// The bounding box of the pixels of exactly `colour` in `area` of `image`.
+QRect Extent(const QImage& image, QRect area, QColor colour) {
+  QRect box;
+  area &= image.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (QColor(image.pixel(x, y)) == colour) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// The pixels well inside a rectangle of the game window given in twips, clear of its edges.
+QRect Inside(double left, double top, double width, double height) {
+  const int x1 = static_cast<int>(std::ceil(left / 15)) + 1;
+  const int y1 = static_cast<int>(std::ceil(top / 15)) + 1;
+  const int x2 = static_cast<int>(std::floor((left + width) / 15)) - 2;
+  const int y2 = static_cast<int>(std::floor((top + height) / 15)) - 2;
+  return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// A strip of the game window, of the ground colour `ground`, appears in `picture` pixel for pixel
+// (its inside, cut from the window's snapshot `shot`) and at the same place from the strip's
+// corner, the picture holding no other pixels of that colour.
+void ExpectStrip(const QImage& picture, const QImage& shot, QRect inside, QColor ground) {
+  const QPoint at = Find(picture, shot.copy(inside));
+  ASSERT_NE(at, QPoint(-1, -1)) << "the strip's content is not in the picture";
+  const QRect game = Extent(shot, inside.adjusted(-4, -4, 4, 4), ground);
+  const QRect mine = Extent(picture, picture.rect(), ground);
+  EXPECT_EQ(mine.width(), game.width());
+  EXPECT_EQ(mine.height(), game.height());
+  const QPoint offset = at - mine.topLeft(), want = inside.topLeft() - game.topLeft();
+  EXPECT_EQ(std::make_pair(offset.x(), offset.y()), std::make_pair(want.x(), want.y()))
+      << "content's place from the strip's corner";
+}
+
+// The game window with its timers stopped; a test sets the read-outs it shows.
+struct GameScreen {
+  GameScreen() {
+    window.FreezeTimers();
+    // The target strip at rest.
+    s.TargetTileTop.fill(120);
+    s.TLabelLeft = 240;
+    s.TLabelColour = kWhite;
+    s.EchoLabelColour = kWhite;
+  }
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{7};
+  Random cosmetic{8};
+  Game game{profile, hiScores, random, cosmetic};
+  GameState& s = game.State;
+  GameWindow window{game, Pictures()};
+};
+
+TEST(TutorialPictures, EchoReadOutIsTheGameWindowsStripOnItsBar) {
+  const char* labels[2] = {"0     (x1.0)", "1     (x1.15)"};
+  GameScreen screen;
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(labels[i]);
+    screen.s.EchoLabel = labels[i];
+    ExpectStrip(Pic(PictureName::EchoPic, i), screen.window.Snapshot(),
+                Inside(1440, 1660, 1815, 360), Qt::black);
+  }
+  // The two differ only inside the black read-out strip.
+  const QImage& zero = Pic(PictureName::EchoPic, 0);
+  const QImage& one = Pic(PictureName::EchoPic, 1);
+  QRect black, changed;
+  for (int y = 0; y < zero.height(); ++y) {
+    for (int x = 0; x < zero.width(); ++x) {
+      if ((zero.pixel(x, y) & 0xFFFFFF) == 0) black |= QRect(x, y, 1, 1);
+      if (zero.pixel(x, y) != one.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_FALSE(changed.isEmpty());
+  EXPECT_TRUE(black.contains(changed)) << "changed " << changed.x() << "," << changed.y() << " "
+                                       << changed.width() << "x" << changed.height();
+  // The bar's caption left of the strip, and the bar laid on the pane.
+  for (const QImage* pic : {&zero, &one}) {
+    EXPECT_GT(LightPixels(*pic, QRect(0, 0, black.left(), pic->height()), 220), 40);
+    EXPECT_EQ(QColor(pic->pixel(0, 0)), kPane);
+  }
+}
+
+TEST(TutorialPictures, TargetBoxesShowTheGameWindowsTargetStrips) {
+  // Colour digit then number: 0 red, 1 orange, 2 green, 3 blue, 4 purple.
+  const struct {
+    const char* tiles;
+    const char* label;
+  } targets[3] = {{"1405", "for 800 pts"},          // O4 R5
+                  {"224141", "for 2,000 pts"},      // G2 P1 P1
+                  {"15432315", "for 10,000 pts"}};  // O5 P3 G3 O5
+  GameScreen screen;
+  for (int i = 0; i < 3; ++i) {
+    screen.s.TString = targets[i].tiles;
+    screen.game.PaintTarget();
+    screen.s.TLabel = targets[i].label;
+    const QImage shot = screen.window.Snapshot();
+    const QImage& box = Pic(PictureName::TargetBox, i);
+    // The label's strip and the five slots (the unused ones empty), exactly as the game shows
+    // them.
+    SCOPED_TRACE(targets[i].label);
+    ExpectStrip(box, shot, Inside(1200, 210, 2055, 255), QColor(60, 30, 0));
+    ExpectStrip(box, shot, Inside(240, 600, 3075, 700), Qt::black);
+    EXPECT_GT(LightPixels(box, QRect(0, 0, 60, 30), 220), 40) << "the caption Target";
+    EXPECT_EQ(QColor(box.pixel(0, 0)), kPane);
+  }
+}
+
+// The grids of the echo demonstration, rows top first; "--" is an empty cell.
+const std::array<std::array<const char*, 6>, 7> kGrids = {{
+    {"G2 R5 B1 G1 P3 R2", "B3 O2 G5 P5 R1 P4", "R5 P1 P3 O1 G2 B4", "P2 G4 R2 O4 O4 B4",
+     "O4 B5 O3 R3 B2 G5", "O4 R1 G1 B1 P5 O2"},
+    {"G3 R5 B1 G1 P3 R2", "G2 O2 G5 P5 R1 P4", "B3 P1 P3 O1 G2 B4", "R5 G4 R2 O4 O4 B4",
+     "P2 B5 O3 R3 B2 G5", "-- R1 G1 B1 P5 O2"},
+    {"R4 R5 B1 G1 P3 R2", "G3 O2 G5 P5 R1 P4", "G2 P1 P3 O1 G2 B4", "B3 G4 R2 O4 O4 B4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 R5 B1 B2 O5 R2", "G3 O2 G5 G1 P3 P4", "G2 P1 P3 P5 R1 B4", "B3 G4 R2 O1 G2 B4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 G4 P2 R3 O5 R2", "G3 R5 B1 B2 P3 P4", "G2 O2 G5 G1 R1 B4", "B3 G4 R2 O1 G2 B4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 G4 P2 R3 O5 O3", "G3 R5 B1 B2 P3 R2", "G2 O2 G5 G1 R1 P4", "B3 G4 R2 O1 G2 --",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 G4 P2 R3 O5 G1", "G3 R5 B1 B2 P3 O3", "G2 O2 G5 G1 R1 R2", "B3 G4 R2 O1 G2 P4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+}};
+
+TEST(TutorialPictures, GridsAreTheBoardsTilesInTheStatedCells) {
+  for (int g = 0; g < 7; ++g) {
+    // The game's board with the grid's tiles in its top-left six by six cells.
+    std::vector<Cell> cells;
+    std::vector<std::string> tokens;
+    tokens.reserve(36);
+    for (int r = 0; r < 6; ++r) {
+      for (int c = 0; c < 6; ++c) {
+        const std::string code = std::string(kGrids[g][r]).substr(3 * c, 2);
+        if (code == "--") continue;
+        const char colour = static_cast<char>('0' + std::string("ROGBP").find(code[0]));
+        tokens.push_back(std::string{colour, code[1]});
+        cells.push_back({c, r, tokens.back().c_str()});
+      }
+    }
+    Profile profile;
+    HiScoreList hiScores;
+    Random random{3};
+    Random cosmetic{4};
+    Game game(profile, hiScores, random, cosmetic);
+    QtCanvas board(333, 333, {0, 0, 0}, &Pictures());
+    GameCanvases canvases;
+    canvases.PBox = &board;
+    game.SetCanvases(canvases);
+    game.ResetGame();
+    SetBoard(game.State, With(DeadBoard(), cells));
+    game.Timer1Tick();
+
+    const QImage& grid = Pic(PictureName::GridPic, g);
+    for (int r = 0; r < 6; ++r) {
+      for (int c = 0; c < 6; ++c) {
+        // Each cell's inside, clear of the pixel its neighbours' tiles overlap.
+        const QRect inside(static_cast<int>(std::lround(500.0 * c / 15)) + 1,
+                           static_cast<int>(std::lround(500.0 * r / 15)) + 1, 31, 31);
+        if (std::string(kGrids[g][r]).substr(3 * c, 2) == "--") {
+          EXPECT_EQ(Sum(grid.copy(inside)), 0)
+              << "GridPic(" << g << ") empty cell " << c << "," << r;
+        } else {
+          EXPECT_EQ(grid.copy(inside), board.image().copy(inside))
+              << "GridPic(" << g << ") cell " << c << "," << r;
+        }
+      }
+    }
+  }
+}
+
+TEST(TutorialPictures, MultiplierBlockIsTheTutorialsBlueTwoWithTheBoardsGlow) {
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{3};
+  Random cosmetic{4};
+  Game game(profile, hiScores, random, cosmetic);
+  Menu menu(profile, hiScores, game, cosmetic);
+  // The tutorial's own blue 2 in the place the picture covers, (4500, 2000) twips.
+  QtCanvas pane(400, 200, {0, 0, 0}, &Pictures());
+  menu.DrawTile(pane, 9, 4, 3, 2);
+  const QImage demo = pane.image().copy(300, 133, 33, 33);
+  const QImage& plain = Pic(PictureName::MultPic, 0);
+  // The same tile and the same 2 (green and blue agree pixel for pixel: both the white and the
+  // tint are full in them); the tint's red is lower where the 2 is printed.
+  int tinted = 0;
+  for (int y = 0; y < 33; ++y) {
+    for (int x = 0; x < 33; ++x) {
+      const QRgb p = plain.pixel(x, y), d = demo.pixel(x, y);
+      ASSERT_EQ(qGreen(p), qGreen(d)) << x << "," << y;
+      ASSERT_EQ(qBlue(p), qBlue(d)) << x << "," << y;
+      ASSERT_LE(qRed(p), qRed(d)) << x << "," << y;
+      if (qRed(d) - qRed(p) > 60) ++tinted;
+    }
+  }
+  EXPECT_GT(tinted, 30) << "the 2 in RGB(128, 255, 255)";
+
+  // Right of the numbers, each frame is the board's blue multiplier block at that glow frame.
+  QtCanvas boardTiles(34 * 5, 34, {0, 0, 0}, &Pictures());
+  GameCanvases canvases;
+  canvases.PBox = &boardTiles;
+  game.SetCanvases(canvases);
+  for (int k = 0; k < 5; ++k) {
+    game.DrawTile(k * 1.02, 0, 3, 2, Marker::Multiplier, 0, k == 0 ? -1 : k);
+    const QRect right(20, 0, 13, 33);
+    EXPECT_EQ(Pic(PictureName::MultPic, k).copy(right),
+              boardTiles.image().copy(right.translated(static_cast<int>(k * 510 / 15), 0)))
+        << "MultPic(" << k << ")";
+  }
+
+  // The flare: a band over the upper part, then the whole tile, then fading.
+  const auto rows = [](int k, int top, int bottom) {
+    return Sum(Pic(PictureName::MultPic, k).copy(0, top, 33, bottom - top));
+  };
+  EXPECT_GT(rows(1, 0, 16), rows(0, 0, 16));
+  EXPECT_EQ(rows(1, 24, 33), rows(0, 24, 33));
+  for (int band = 0; band < 33; band += 11)
+    EXPECT_GT(rows(2, band, band + 11), rows(0, band, band + 11)) << "rows from " << band;
+  EXPECT_GT(rows(2, 0, 33), rows(3, 0, 33));
+  EXPECT_GT(rows(3, 0, 33), rows(4, 0, 33));
+  EXPECT_GT(rows(4, 0, 33), rows(0, 0, 33));
+}
+
+TEST(TutorialPictures, LevelGaugeFillsClockwiseInOnePlaceOnThePane) {
+  const auto greenAbove = [](QRgb p, int least) {
+    return qGreen(p) >= least && qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60;
+  };
+  const auto green = [&](QRgb p) { return greenAbove(p, 120); };
+  std::array<std::vector<QPoint>, 3> arcs;
+  QRect full;
+  for (int i = 0; i < 3; ++i) {
+    const QImage& gauge = Pic(PictureName::CLvBox, i);
+    for (int y = 0; y < gauge.height(); ++y) {
+      for (int x = 0; x < gauge.width(); ++x) {
+        const bool outside = x >= 180 || y >= 48;
+        if (outside) {
+          ASSERT_EQ(QColor(gauge.pixel(x, y)), kPane) << i << ": " << x << "," << y;
+        } else if (green(gauge.pixel(x, y))) {
+          arcs[i].push_back({x, y});
+          if (i == 2) full |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    // The bar and its caption Current Level stand still while the ring fills.
+    EXPECT_EQ(gauge.copy(0, 0, 120, 48), Pic(PictureName::CLvBox, 0).copy(0, 0, 120, 48)) << i;
+    EXPECT_EQ(QColor(gauge.pixel(0, 0)), kPane) << i;
+  }
+  EXPECT_GT(LightPixels(Pic(PictureName::CLvBox, 0), QRect(0, 0, 120, 48), 220), 60);
+
+  // About a quarter, 0.45 and 0.65 of the ring, each holding the one before.
+  ASSERT_GT(arcs[0].size(), 40u);
+  EXPECT_NEAR(1.0 * arcs[1].size() / arcs[0].size(), 0.45 / 0.25, 0.3);
+  EXPECT_NEAR(1.0 * arcs[2].size() / arcs[0].size(), 0.65 / 0.25, 0.4);
+  // (The arcs' smoothed edges vary a little with where an arc starts: only the pixels well
+  // inside one must be in the next.)
+  for (int i = 1; i < 3; ++i) {
+    const QImage& before = Pic(PictureName::CLvBox, i - 1);
+    const QImage& gauge = Pic(PictureName::CLvBox, i);
+    for (const QPoint p : arcs[i - 1]) {
+      if (greenAbove(before.pixel(p), 150)) {
+        EXPECT_TRUE(green(gauge.pixel(p))) << i << ": " << p.x() << "," << p.y();
+      }
+    }
+  }
+  // From twelve o'clock clockwise: 0.65 reaches the top, the right and the bottom of the ring,
+  // which give its centre; a quarter keeps to the upper right, 0.45 to the right half.
+  const QPointF centre(full.right() - full.height() / 2.0, full.center().y());
+  for (const QPoint p : arcs[0])
+    EXPECT_TRUE(p.x() >= centre.x() - 1.5 && p.y() <= centre.y() + 1.5) << p.x() << "," << p.y();
+  for (const QPoint p : arcs[1])
+    EXPECT_GE(p.x(), centre.x() - 1.5) << p.x() << "," << p.y();
+  // The level, 3, in white within the ring.
+  EXPECT_GT(LightPixels(Pic(PictureName::CLvBox, 0),
+                        QRect((centre - QPointF(10, 10)).toPoint(), QSize(20, 20)), 200),
+            20);
 }
 
 }  // namespace

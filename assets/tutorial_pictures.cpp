@@ -1,0 +1,238 @@
+// The tutorial's demonstration pictures, built from the game's own look: a game that only paints
+// puts the tiles, the target tiles, the gauge and the echo read-out's text on Qt canvases exactly
+// as the game's screen shows them, over the side panel's bars laid on the tutorial pane's teal.
+#include <QPainter>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "assets/picture_drawing.h"
+#include "assets/qt_pictures.h"
+#include "core/game.h"
+#include "platform/qt_canvas.h"
+#include "platform/random.h"
+#include "profile/hi_scores.h"
+#include "profile/profile.h"
+#include "screen/box_text.h"
+#include "screen/strip_label.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr double kTwips = 15;
+// The tutorial pane's ground, on which the pictures are shown.
+const QColor kPane(0, 65, 65);
+const Rgb kPaneRgb{0, 65, 65};
+
+// The game's pictures, each drawn when a canvas first asks for it.
+class OnDemandPictures final : public PictureSource {
+ public:
+  const QImage& Image(PictureRef picture) const override {
+    const auto [at, added] = m_images.try_emplace({picture.name, picture.index});
+    if (added) at->second = DrawPicture(picture);
+    return at->second;
+  }
+
+ private:
+  mutable std::map<std::pair<PictureName, int>, QImage> m_images;
+};
+
+// A game that only paints, on the canvases it is given.
+struct PaintingGame {
+  explicit PaintingGame(const GameCanvases& canvases) { game.SetCanvases(canvases); }
+  Profile profile;
+  HiScoreList hiScores;
+  Random random;
+  Random cosmetic;
+  Game game{profile, hiScores, random, cosmetic};
+};
+
+struct Twips {
+  double left, top, width, height;
+};
+
+// A rectangle of the game window, given in its twips, in the pixels of a picture whose top-left
+// corner lies at `origin` twips in the window.
+QRectF Px(const Twips& r, QPointF origin = {}) {
+  return QRectF((r.left - origin.x()) / kTwips, (r.top - origin.y()) / kTwips, r.width / kTwips,
+                r.height / kTwips);
+}
+
+// A tile written as its colour's letter and its number ("B3"); "--" is an empty cell.
+Tile TileOf(std::string_view code) {
+  constexpr std::string_view kLetters = "ROGBP";
+  const std::size_t colour = kLetters.find(code[0]);
+  if (colour == std::string_view::npos) return kEmpty;
+  return {static_cast<int>(colour), code[1] - '0'};
+}
+
+// The game window's side panel: the target's strips, the tiles' places in theirs, the echo strip
+// and where its text goes, and the fonts of the two labels.
+constexpr Twips kTargetLabelStrip{1200, 210, 2055, 255};
+constexpr Twips kTargetTileStrip{240, 600, 3075, 700};
+constexpr double kTargetTileLefts[5] = {90, 690, 1290, 1890, 2490};
+constexpr Twips kEchoStrip{1440, 1660, 1815, 360};
+constexpr Twips kEchoText{120, -45, 1815, 435};
+const Font kTargetFont{"Rockwell", 12, false};
+const Font kReadOutFont{"Arial Unicode MS", 15.75, false};
+
+// The number of a multiplier block on a blue tile.
+constexpr Rgb kMultiplierBlue{128, 255, 255};
+
+// Six rows of six cells, top to bottom: the echo demonstration's grid before its first hand, as
+// that pair of orange 4s falls, after it, after the identical pair, after the three purples, as
+// the pair of blue 4s falls and after it.
+using GridRows = std::array<const char*, 6>;
+constexpr std::array<GridRows, 7> kGrids = {{
+    {"G2 R5 B1 G1 P3 R2", "B3 O2 G5 P5 R1 P4", "R5 P1 P3 O1 G2 B4", "P2 G4 R2 O4 O4 B4",
+     "O4 B5 O3 R3 B2 G5", "O4 R1 G1 B1 P5 O2"},
+    {"G3 R5 B1 G1 P3 R2", "G2 O2 G5 P5 R1 P4", "B3 P1 P3 O1 G2 B4", "R5 G4 R2 O4 O4 B4",
+     "P2 B5 O3 R3 B2 G5", "-- R1 G1 B1 P5 O2"},
+    {"R4 R5 B1 G1 P3 R2", "G3 O2 G5 P5 R1 P4", "G2 P1 P3 O1 G2 B4", "B3 G4 R2 O4 O4 B4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 R5 B1 B2 O5 R2", "G3 O2 G5 G1 P3 P4", "G2 P1 P3 P5 R1 B4", "B3 G4 R2 O1 G2 B4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 G4 P2 R3 O5 R2", "G3 R5 B1 B2 P3 P4", "G2 O2 G5 G1 R1 B4", "B3 G4 R2 O1 G2 B4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 G4 P2 R3 O5 O3", "G3 R5 B1 B2 P3 R2", "G2 O2 G5 G1 R1 P4", "B3 G4 R2 O1 G2 --",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+    {"R4 G4 P2 R3 O5 G1", "G3 R5 B1 B2 P3 O3", "G2 O2 G5 G1 R1 R2", "B3 G4 R2 O1 G2 P4",
+     "R5 B5 O3 R3 B2 G5", "P2 R1 G1 B1 P5 O2"},
+}};
+
+}  // namespace
+
+QImage DrawCLvBox(int fill) {
+  // The gauge is the right-hand 180 x 48 pixels of a level box the game's size, from (45, 2):
+  // the ring and the level where the game draws them, the bar shortened to the picture and the
+  // socket narrowed to its height. The larger pictures add the pane's teal below and right.
+  constexpr int kLeft = 45, kTop = 2, kWidth = 180, kHeight = 48;
+  constexpr double kFills[3] = {0.25, 0.45, 0.65};
+  QImage blank(225, 53, QImage::Format_RGB32);
+  blank.fill(kPane);
+  const QImage back = DrawLevelBar(std::move(blank), kLeft, 23.5);
+  QtCanvas box(back.width(), back.height(), kPaneRgb, nullptr);
+  box.SetBackgroundPicture(&back);
+  GameCanvases canvases;
+  canvases.LvBox = &box;
+  PaintingGame painting(canvases);
+  GameState& s = painting.game.State;
+  s.Lv = 3;
+  s.GaugeNLv = 20;
+  s.GaugeExp = s.Exp = s.GaugeNLv * kFills[fill];
+  painting.game.RefreshLv();
+
+  QImage image = BlankPicture({PictureName::CLvBox, fill}, kPane);
+  QPainter p(&image);
+  p.drawImage(QPoint(0, 0), box.image(), QRect(kLeft, kTop, kWidth, kHeight));
+  return image;
+}
+
+QImage DrawTargetBox(int index) {
+  struct Example {
+    std::int64_t bonus;
+    std::string_view tiles;
+  };
+  static constexpr Example kExamples[3] = {
+      {800, "O4 R5"}, {2000, "G2 P1 P1"}, {10000, "O5 P3 G3 O5"}};
+  const Example& example = kExamples[index];
+  // The frame where the game window has it, two pixels smaller.
+  const QPointF origin(120, 120);
+  QImage image =
+      DrawTargetFrame(BlankPicture({PictureName::TargetBox, index}, kPane), origin.x(), origin.y());
+
+  OnDemandPictures pictures;
+  std::vector<QtCanvas> tiles;
+  tiles.reserve(5);
+  GameCanvases canvases;
+  for (std::size_t i = 0; i < 5; ++i) {
+    tiles.emplace_back(34, 34, Rgb{0, 0, 0}, &pictures);
+    canvases.TargetTile[i] = &tiles[i];
+  }
+  PaintingGame painting(canvases);
+  GameState& s = painting.game.State;
+  painting.game.RefreshTarget(Request::NewGame);  // the strip at rest
+  s.TString.clear();
+  for (std::size_t at = 0; at < example.tiles.size(); at += 3)
+    s.TString += TileOf(example.tiles.substr(at, 2)).Code();
+  painting.game.PaintTarget();
+
+  QPainter p(&image);
+  const QRectF labelStrip = Px(kTargetLabelStrip, origin);
+  p.fillRect(labelStrip, QColor(60, 30, 0));
+  StripLabel(p, labelStrip, Px({s.TLabelLeft, 0, 1575, 255}),
+             "for " + Commatise(example.bonus) + " pts", kTargetFont, s.TLabelColour,
+             Qt::AlignHCenter);
+  const QRectF tileStrip = Px(kTargetTileStrip, origin);
+  p.fillRect(tileStrip, Qt::black);
+  p.setClipRect(tileStrip);
+  for (std::size_t i = 0; i < 5; ++i) {
+    p.drawImage(
+        tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
+        tiles[i].image());
+  }
+  return image;
+}
+
+QImage DrawMultPic(int frame) {
+  // The tutorial's blue tile scaled as its tile painter scales it, the board's glow ORed over it
+  // as over a multiplier block, and the number in the block's tint where the tile painter prints
+  // it.
+  OnDemandPictures pictures;
+  QtCanvas tile(PictureWidthPx({PictureName::MultPic, frame}),
+                PictureHeightPx({PictureName::MultPic, frame}), Rgb{0, 0, 0}, &pictures);
+  tile.PaintPicture({PictureName::ColourBox, 3}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Copy);
+  if (frame > 0) {
+    tile.PaintPicture({PictureName::GlowBox, frame}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Or);
+  }
+  tile.SetForeColor(kMultiplierBlue);
+  SetSansFont(tile, 24);
+  PrintAt(tile, -30, -20, "2");
+  return tile.image();
+}
+
+QImage DrawEchoPic(int index) {
+  // The Echo bar less a pixel at either end and two rows at its top and bottom: the picture's
+  // top-left corner lies at (135, 1590) twips in the game window.
+  const QPointF origin(135, 1590);
+  const QRectF strip = Px(kEchoStrip, origin);
+  QImage image = DrawReadOutBar(BlankPicture({PictureName::EchoPic, index}, kPane),
+                                QStringLiteral("Echo"), strip);
+  // The read-out of a game at level 3 after `index` echoes, white as it rests.
+  PaintingGame painting({});
+  GameState& s = painting.game.State;
+  s.Lv = 3;
+  for (int k = 0; k < index; ++k)
+    painting.game.AddEcho();
+  painting.game.RefreshEcho();
+
+  QPainter p(&image);
+  p.fillRect(strip, Qt::black);
+  StripLabel(p, strip, Px(kEchoText), s.EchoLabel, kReadOutFont, kWhite, Qt::AlignLeft);
+  return image;
+}
+
+QImage DrawGridPic(int state) {
+  OnDemandPictures pictures;
+  QtCanvas board(PictureWidthPx({PictureName::GridPic, state}),
+                 PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &pictures);
+  GameCanvases canvases;
+  canvases.PBox = &board;
+  PaintingGame painting(canvases);
+  // From the bottom-right cell, as the board is drawn, so that neighbours overlap alike.
+  const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
+  for (int c = 5; c >= 0; --c) {
+    for (int r = 5; r >= 0; --r) {
+      const Tile tile = TileOf(std::string_view(rows[r]).substr(3 * c, 2));
+      if (!tile.Empty()) painting.game.DrawTile(c, r, tile.colour, tile.number);
+    }
+  }
+  return board.image();
+}
+
+}  // namespace korvu
