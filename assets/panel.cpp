@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include "assets/picture_drawing.h"
+#include "screen/side_panel.h"
 
 namespace korvu {
 
@@ -12,14 +13,6 @@ namespace {
 
 constexpr double kTwips = 15;
 const QColor kPanelGrey(68, 68, 68);  // the side panel behind the bars
-
-// A strip's place in the picture, from the window's twips: the strip's own place minus the
-// picture's top-left corner.
-QRectF StripPx(double left, double top, double width, double height, double picLeft,
-               double picTop) {
-  return QRectF((left - picLeft) / kTwips, (top - picTop) / kTwips, width / kTwips,
-                height / kTwips);
-}
 
 void DrawBarBody(QPainter& p, const QPainterPath& shape) {
   const QRectF box = shape.boundingRect();
@@ -94,8 +87,8 @@ QImage DrawTargetFrame(QImage image, double left, double top) {
   QPainter p;
   BeginSmooth(p, image);
   DrawBarBody(p, Rounded(QRectF(0.75, 0.75, image.width() - 1.5, image.height() - 1.5), 9));
-  const QRectF label = StripPx(1200, 210, 2055, 255, left, top);
-  const QRectF tiles = StripPx(240, 600, 3075, 700, left, top);
+  const QRectF label = side_panel::PxOf(side_panel::kTargetLabelStrip, {left, top});
+  const QRectF tiles = side_panel::PxOf(side_panel::kTargetTileStrip, {left, top});
   DrawWell(p, label);
   // The target label's own strip is brown; the window paints it, the well frames it.
   p.fillRect(label, QColor(60, 30, 0));
@@ -107,22 +100,25 @@ QImage DrawTargetFrame(QImage image, double left, double top) {
 }
 
 QImage DrawTargetPanel() {
-  return DrawTargetFrame(BlankPicture({PictureName::TargetPanel, 0}, kPanelGrey), 120, 120);
+  const QPointF at = side_panel::kTargetPanelAt;
+  return DrawTargetFrame(BlankPicture({PictureName::TargetPanel, 0}, kPanelGrey), at.x(), at.y());
 }
 
 QImage DrawEchoBar() {
   return DrawReadOutBar(BlankPicture({PictureName::EchoBar, 0}, kPanelGrey), QStringLiteral("Echo"),
-                        StripPx(1440, 1660, 1815, 360, 120, 1560));
+                        side_panel::PxOf(side_panel::kEchoStrip, side_panel::kEchoBarAt));
 }
 
 QImage DrawTotalScoreBar() {
   return DrawReadOutBar(BlankPicture({PictureName::TotalScoreBar, 0}, kPanelGrey),
-                        QStringLiteral("Total Score"), StripPx(1800, 2640, 1455, 375, 120, 2565));
+                        QStringLiteral("Total Score"),
+                        side_panel::PxOf(side_panel::kScoreStrip, side_panel::kScoreBarAt));
 }
 
 QImage DrawHandsMadeBar() {
   return DrawReadOutBar(BlankPicture({PictureName::HandsMadeBar, 0}, kPanelGrey),
-                        QStringLiteral("Hands Made"), StripPx(2160, 3320, 1095, 375, 120, 3240));
+                        QStringLiteral("Hands Made"),
+                        side_panel::PxOf(side_panel::kHandsStrip, side_panel::kHandsBarAt));
 }
 
 QImage DrawLevelBar(QImage image, double left, double radius) {

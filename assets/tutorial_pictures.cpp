@@ -18,11 +18,13 @@
 #include "profile/hi_scores.h"
 #include "profile/profile.h"
 #include "screen/box_text.h"
-#include "screen/strip_label.h"
+#include "screen/side_panel.h"
 
 namespace korvu {
 
 namespace {
+
+using namespace side_panel;
 
 constexpr double kTwips = 15;
 // The tutorial pane's ground, on which the pictures are shown.
@@ -52,17 +54,6 @@ struct PaintingGame {
   Game game{profile, hiScores, random, cosmetic};
 };
 
-struct Twips {
-  double left, top, width, height;
-};
-
-// A rectangle of the game window, given in its twips, in the pixels of a picture whose top-left
-// corner lies at `origin` twips in the window.
-QRectF Px(const Twips& r, QPointF origin = {}) {
-  return QRectF((r.left - origin.x()) / kTwips, (r.top - origin.y()) / kTwips, r.width / kTwips,
-                r.height / kTwips);
-}
-
 // A tile written as its colour's letter and its number ("B3"); "--" is an empty cell.
 Tile TileOf(std::string_view code) {
   constexpr std::string_view kLetters = "ROGBP";
@@ -70,16 +61,6 @@ Tile TileOf(std::string_view code) {
   if (colour == std::string_view::npos) return kEmpty;
   return {static_cast<int>(colour), code[1] - '0'};
 }
-
-// The game window's side panel: the target's strips, the tiles' places in theirs, the echo strip
-// and where its text goes, and the fonts of the two labels.
-constexpr Twips kTargetLabelStrip{1200, 210, 2055, 255};
-constexpr Twips kTargetTileStrip{240, 600, 3075, 700};
-constexpr double kTargetTileLefts[5] = {90, 690, 1290, 1890, 2490};
-constexpr Twips kEchoStrip{1440, 1660, 1815, 360};
-constexpr Twips kEchoText{120, -45, 1815, 435};
-const Font kTargetFont{"Rockwell", 12, false};
-const Font kReadOutFont{"Arial Unicode MS", 15.75, false};
 
 // The number of a multiplier block on a blue tile.
 constexpr Rgb kMultiplierBlue{128, 255, 255};
@@ -142,7 +123,7 @@ QImage DrawTargetBox(int index) {
       {800, "O4 R5"}, {2000, "G2 P1 P1"}, {10000, "O5 P3 G3 O5"}};
   const Example& example = kExamples[index];
   // The frame where the game window has it, two pixels smaller.
-  const QPointF origin(120, 120);
+  const QPointF origin = kTargetPanelAt;
   QImage image =
       DrawTargetFrame(BlankPicture({PictureName::TargetBox, index}, kPane), origin.x(), origin.y());
 
@@ -163,12 +144,12 @@ QImage DrawTargetBox(int index) {
   painting.game.PaintTarget();
 
   QPainter p(&image);
-  const QRectF labelStrip = Px(kTargetLabelStrip, origin);
+  const QRectF labelStrip = PxOf(kTargetLabelStrip, origin);
   p.fillRect(labelStrip, QColor(60, 30, 0));
-  StripLabel(p, labelStrip, Px({s.TLabelLeft, 0, 1575, 255}),
+  StripLabel(p, labelStrip, PxOf({s.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
              "for " + Commatise(example.bonus) + " pts", kTargetFont, s.TLabelColour,
              Qt::AlignHCenter);
-  const QRectF tileStrip = Px(kTargetTileStrip, origin);
+  const QRectF tileStrip = PxOf(kTargetTileStrip, origin);
   p.fillRect(tileStrip, Qt::black);
   p.setClipRect(tileStrip);
   for (std::size_t i = 0; i < 5; ++i) {
@@ -199,8 +180,8 @@ QImage DrawMultPic(int frame) {
 QImage DrawEchoPic(int index) {
   // The Echo bar less a pixel at either end and two rows at its top and bottom: the picture's
   // top-left corner lies at (135, 1590) twips in the game window.
-  const QPointF origin(135, 1590);
-  const QRectF strip = Px(kEchoStrip, origin);
+  const QPointF origin = kEchoBarAt + QPointF(15, 30);
+  const QRectF strip = PxOf(kEchoStrip, origin);
   QImage image = DrawReadOutBar(BlankPicture({PictureName::EchoPic, index}, kPane),
                                 QStringLiteral("Echo"), strip);
   // The read-out of a game at level 3 after `index` echoes, white as it rests.
@@ -213,7 +194,7 @@ QImage DrawEchoPic(int index) {
 
   QPainter p(&image);
   p.fillRect(strip, Qt::black);
-  StripLabel(p, strip, Px(kEchoText), s.EchoLabel, kReadOutFont, kWhite, Qt::AlignLeft);
+  StripLabel(p, strip, PxOf(kEchoText), s.EchoLabel, kReadOutFont, kWhite, Qt::AlignLeft);
   return image;
 }
 

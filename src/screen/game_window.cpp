@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "profile/storage.h"
-#include "screen/strip_label.h"
+#include "screen/side_panel.h"
 
 namespace korvu {
 
@@ -323,46 +323,40 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   painter.drawLine(QPointF(3600 / kTwips, 0), QPointF(3600 / kTwips, panel.height()));
 
   // Target: the frame, the label's strip and the strip of the five tiles.
-  painter.drawImage(QPointF(120 / kTwips, 120 / kTwips),
-                    m_pictures.Image({PictureName::TargetPanel, 0}));
-  const QRectF labelStrip = Px(1200, 210, 2055, 255);
+  using namespace side_panel;
+  const auto at = [](QPointF twips) { return twips / kTwips; };
+  painter.drawImage(at(kTargetPanelAt), m_pictures.Image({PictureName::TargetPanel, 0}));
+  const QRectF labelStrip = PxOf(kTargetLabelStrip);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
-  StripLabel(painter, labelStrip, Px(s.TLabelLeft, 0, 1575, 255), s.TLabel, {"Rockwell", 12, false},
-             s.TLabelColour, Qt::AlignHCenter);
-  const QRectF tileStrip = Px(240, 600, 3075, 700);
+  StripLabel(painter, labelStrip,
+             PxOf({s.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}), s.TLabel,
+             kTargetFont, s.TLabelColour, Qt::AlignHCenter);
+  const QRectF tileStrip = PxOf(kTargetTileStrip);
   painter.fillRect(tileStrip, Qt::black);
   painter.save();
   painter.setClipRect(tileStrip);
-  static constexpr double kTileLefts[5] = {90, 690, 1290, 1890, 2490};
   for (int i = 0; i < 5; ++i) {
     painter.drawImage(
-        tileStrip.topLeft() + QPointF(kTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
+        tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
         m_targetTile[i]->image());
   }
   painter.restore();
 
   // Echo, Total Score and Hands Made: a bar with a black strip that holds the read-out.
-  const Font readout{"Arial Unicode MS", 15.75, false};
-  painter.drawImage(QPointF(120 / kTwips, 1560 / kTwips),
-                    m_pictures.Image({PictureName::EchoBar, 0}));
-  const QRectF echoStrip = Px(1440, 1660, 1815, 360);
-  painter.fillRect(echoStrip, Qt::black);
-  StripLabel(painter, echoStrip, Px(120, -45, 1815, 435), s.EchoLabel, readout, s.EchoLabelColour,
-             Qt::AlignLeft);
-
-  painter.drawImage(QPointF(120 / kTwips, 2565 / kTwips),
-                    m_pictures.Image({PictureName::TotalScoreBar, 0}));
-  const QRectF scoreStrip = Px(1800, 2640, 1455, 375);
-  painter.fillRect(scoreStrip, Qt::black);
-  StripLabel(painter, scoreStrip, Px(-750, -30, 2160, 435), s.ScoreLabel, readout, kWhite,
-             Qt::AlignRight);
-
-  painter.drawImage(QPointF(120 / kTwips, 3240 / kTwips),
-                    m_pictures.Image({PictureName::HandsMadeBar, 0}));
-  const QRectF handsStrip = Px(2160, 3320, 1095, 375);
-  painter.fillRect(handsStrip, Qt::black);
-  StripLabel(painter, handsStrip, Px(-1340, -30, 2400, 435), std::to_string(s.HandsMade), readout,
-             kWhite, Qt::AlignRight);
+  const auto readOut = [&](PictureName bar, QPointF barAt, const TwipRect& strip,
+                           const TwipRect& text, const std::string& value, Rgb colour,
+                           Qt::Alignment align) {
+    painter.drawImage(at(barAt), m_pictures.Image({bar, 0}));
+    const QRectF stripPx = PxOf(strip);
+    painter.fillRect(stripPx, Qt::black);
+    StripLabel(painter, stripPx, PxOf(text), value, kReadOutFont, colour, align);
+  };
+  readOut(PictureName::EchoBar, kEchoBarAt, kEchoStrip, kEchoText, s.EchoLabel, s.EchoLabelColour,
+          Qt::AlignLeft);
+  readOut(PictureName::TotalScoreBar, kScoreBarAt, kScoreStrip, kScoreText, s.ScoreLabel, kWhite,
+          Qt::AlignRight);
+  readOut(PictureName::HandsMadeBar, kHandsBarAt, kHandsStrip, kHandsText,
+          std::to_string(s.HandsMade), kWhite, Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
 
