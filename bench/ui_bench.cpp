@@ -1,12 +1,16 @@
 // The painted game tick: the engine's tick drawing through the Qt canvases (board, read-outs,
 // boxes and the stretch onto the visible board), and with the window's own painting of the side
-// panel and the board on top, at size factor 1 and 2.
+// panel and the board on top, at size factor 1 and 2. The menu's tick on the tutorial's busiest
+// pages, and drawing every picture as the program does once at start-up.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cmath>
 #include <cstdlib>
 
 #include "assets/qt_pictures.h"
+#include "menu/menu.h"
+#include "menu/menu_window.h"
 #include "screen/game_window.h"
 
 namespace korvu {
@@ -25,7 +29,8 @@ struct Screen {
     hiScores.InitRankWords();
     window.SetSize(sf);
     game.ResetGame();
-    while (game.State.AbleAction != 1) game.Timer1Tick();
+    while (game.State.AbleAction != 1)
+      game.Timer1Tick();
   }
 };
 
@@ -36,7 +41,8 @@ const QtPictures& Pictures() {
 
 void BM_PaintedTick(benchmark::State& state) {
   Screen screen(Pictures(), static_cast<double>(state.range(0)));
-  for (auto _ : state) screen.game.Timer1Tick();
+  for (auto _ : state)
+    screen.game.Timer1Tick();
 }
 BENCHMARK(BM_PaintedTick)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -49,6 +55,51 @@ void BM_PaintedTickWithWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintedTickWithWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The menu's tick on a tutorial page: args are the tutorial (1 basic, 2 advanced) and the page.
+// Basic page 10 draws the whole demo grid with the played hand and the burning volatile; advanced
+// page 7 draws the echo story's pictures.
+void BM_TutorialTick(benchmark::State& state) {
+  const auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{12345};
+  Random cosmetic{6789};
+  Game game{profile, hiScores, random, cosmetic};
+  Menu menu(profile, hiScores, game, cosmetic);
+  menu.Load();
+  QtCanvas area(pixels(MenuWindow::kClientWidth), pixels(MenuWindow::kClientHeight), {0, 0, 0},
+                &Pictures());
+  QtCanvas curtain(pixels(Menu::kW), pixels(MenuWindow::kClientHeight), {0, 0, 0}, &Pictures());
+  menu.State.Pane = menu.State.SwitchPane = kTutorial;
+  menu.State.TFlag = static_cast<int>(state.range(0));
+  menu.State.TSlide = static_cast<int>(state.range(1));
+  for (auto _ : state)
+    menu.Tick(area, curtain);
+}
+BENCHMARK(BM_TutorialTick)->Args({1, 10})->Args({2, 7})->Unit(benchmark::kMicrosecond);
+
+void BM_DrawAllPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    QtPictures pictures;
+    benchmark::DoNotOptimize(&pictures);
+  }
+}
+BENCHMARK(BM_DrawAllPictures)->Unit(benchmark::kMillisecond);
+
+// The tutorial's demonstration pictures alone, which paint through a game of their own.
+void BM_DrawTutorialPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int n = static_cast<int>(PictureName::CLvBox); n < kPictureNames; ++n) {
+      const auto name = static_cast<PictureName>(n);
+      for (int i = 0; i < PictureCount(name); ++i) {
+        QImage image = DrawPicture({name, i});
+        benchmark::DoNotOptimize(image.constBits());
+      }
+    }
+  }
+}
+BENCHMARK(BM_DrawTutorialPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvu
