@@ -31,7 +31,7 @@ constexpr double kTwips = 15;
 const QColor kPane(0, 65, 65);
 const Rgb kPaneRgb{0, 65, 65};
 
-// The game's pictures, each drawn when a canvas first asks for it.
+// The game's pictures these are built from, each drawn once, when a canvas first asks for it.
 class OnDemandPictures final : public PictureSource {
  public:
   const QImage& Image(PictureRef picture) const override {
@@ -44,6 +44,11 @@ class OnDemandPictures final : public PictureSource {
   mutable std::map<std::pair<PictureName, int>, QImage> m_images;
 };
 
+const PictureSource& GamePictures() {
+  static const OnDemandPictures pictures;
+  return pictures;
+}
+
 // A game that only paints, on the canvases it is given.
 struct PaintingGame {
   explicit PaintingGame(const GameCanvases& canvases) { game.SetCanvases(canvases); }
@@ -53,14 +58,6 @@ struct PaintingGame {
   Random cosmetic;
   Game game{profile, hiScores, random, cosmetic};
 };
-
-// A tile written as its colour's letter and its number ("B3"); "--" is an empty cell.
-Tile TileOf(std::string_view code) {
-  constexpr std::string_view kLetters = "ROGBP";
-  const std::size_t colour = kLetters.find(code[0]);
-  if (colour == std::string_view::npos) return kEmpty;
-  return {static_cast<int>(colour), code[1] - '0'};
-}
 
 // The number of a multiplier block on a blue tile.
 constexpr Rgb kMultiplierBlue{128, 255, 255};
@@ -127,12 +124,11 @@ QImage DrawTargetBox(int index) {
   QImage image =
       DrawTargetFrame(BlankPicture({PictureName::TargetBox, index}, kPane), origin.x(), origin.y());
 
-  OnDemandPictures pictures;
   std::vector<QtCanvas> tiles;
   tiles.reserve(5);
   GameCanvases canvases;
   for (std::size_t i = 0; i < 5; ++i) {
-    tiles.emplace_back(34, 34, Rgb{0, 0, 0}, &pictures);
+    tiles.emplace_back(34, 34, Rgb{0, 0, 0}, &GamePictures());
     canvases.TargetTile[i] = &tiles[i];
   }
   PaintingGame painting(canvases);
@@ -140,7 +136,7 @@ QImage DrawTargetBox(int index) {
   painting.game.RefreshTarget(Request::NewGame);  // the strip at rest
   s.TString.clear();
   for (std::size_t at = 0; at < example.tiles.size(); at += 3)
-    s.TString += TileOf(example.tiles.substr(at, 2)).Code();
+    s.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
   painting.game.PaintTarget();
 
   QPainter p(&image);
@@ -164,9 +160,8 @@ QImage DrawMultPic(int frame) {
   // The tutorial's blue tile scaled as its tile painter scales it, the board's glow ORed over it
   // as over a multiplier block, and the number in the block's tint where the tile painter prints
   // it.
-  OnDemandPictures pictures;
   QtCanvas tile(PictureWidthPx({PictureName::MultPic, frame}),
-                PictureHeightPx({PictureName::MultPic, frame}), Rgb{0, 0, 0}, &pictures);
+                PictureHeightPx({PictureName::MultPic, frame}), Rgb{0, 0, 0}, &GamePictures());
   tile.PaintPicture({PictureName::ColourBox, 3}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Copy);
   if (frame > 0) {
     tile.PaintPicture({PictureName::GlowBox, frame}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Or);
@@ -199,9 +194,8 @@ QImage DrawEchoPic(int index) {
 }
 
 QImage DrawGridPic(int state) {
-  OnDemandPictures pictures;
   QtCanvas board(PictureWidthPx({PictureName::GridPic, state}),
-                 PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &pictures);
+                 PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &GamePictures());
   GameCanvases canvases;
   canvases.PBox = &board;
   PaintingGame painting(canvases);
@@ -209,7 +203,7 @@ QImage DrawGridPic(int state) {
   const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
   for (int c = 5; c >= 0; --c) {
     for (int r = 5; r >= 0; --r) {
-      const Tile tile = TileOf(std::string_view(rows[r]).substr(3 * c, 2));
+      const Tile tile = LetteredTile(std::string_view(rows[r]).substr(3 * c, 2));
       if (!tile.Empty()) painting.game.DrawTile(c, r, tile.colour, tile.number);
     }
   }

@@ -34,6 +34,15 @@ std::string MarkerText(Marker m);
 std::optional<Tile> ParseCellCode(std::string_view code);
 std::optional<Marker> ParseMarker(std::string_view text);
 
+// A tile written by its colour's initial and its number, "O4" (R, O, G, B, P; 1..5), as the
+// tutorial's examples are written; "--" or any other initial is an empty cell.
+constexpr Tile LetteredTile(std::string_view code) {
+  constexpr std::string_view kInitials = "ROGBP";
+  const std::size_t colour = kInitials.find(code[0]);
+  if (colour == std::string_view::npos) return kEmpty;
+  return {static_cast<int>(colour), code[1] - '0'};
+}
+
 template <typename T>
 using Board = std::array<std::array<T, kRows>, kCols>;  // indexed [column][row]
 

@@ -32,12 +32,6 @@ constexpr Tile DemoCell(int j, int i) {
   return {kTiles[at] - '0', kTiles[at + 1] - '0'};
 }
 
-// A tile written as its colour letter (R, O, G, B, P) and number, e.g. "O4".
-constexpr Tile Lettered(std::string_view code) {
-  constexpr std::string_view kLetters = "ROGBP";
-  return {static_cast<int>(kLetters.find(code[0])), code[1] - '0'};
-}
-
 bool InRange(std::optional<int> page, int first, int last) {
   return page && *page >= first && *page <= last;
 }
@@ -48,9 +42,14 @@ struct Span {
   bool Holds(int t) const { return t >= from && t <= to; }
 };
 
+// A selection box's columns and rows of the demo grid, counted from 1.
+struct Box {
+  int x1, y1, x2, y2;
+};
+
 struct Selection {
   Span when;
-  int x1, y1, x2, y2;
+  Box box;
 };
 
 // The first example hand (B3 G3 O2 R1) dragged from its left end.
@@ -123,27 +122,27 @@ struct EchoStep {
   Span when;
   int grid;
   int echo;
-  std::optional<Selection> selection;
+  std::optional<Box> box;
 };
 
 // The echo story: a pair of orange 4s, the same pair again (Echo 1), three purples (the echo
 // holds), then a pair of blue 4s, shorter than the hand before it (the echo is lost).
-const std::array<EchoStep, 17> kEchoSteps = {{
+constexpr std::array<EchoStep, 17> kEchoSteps = {{
     {{0, 9}, 0, 0, std::nullopt},
-    {{10, 19}, 0, 0, Selection{{}, 7, 5, 7, 5}},
-    {{20, 29}, 0, 0, Selection{{}, 7, 5, 7, 6}},
+    {{10, 19}, 0, 0, Box{7, 5, 7, 5}},
+    {{20, 29}, 0, 0, Box{7, 5, 7, 6}},
     {{30, 32}, 0, 0, std::nullopt},
     {{33, 37}, 1, 0, std::nullopt},
     {{38, 45}, 2, 0, std::nullopt},
-    {{46, 55}, 2, 0, Selection{{}, 10, 4, 10, 4}},
-    {{56, 65}, 2, 0, Selection{{}, 10, 4, 11, 4}},
+    {{46, 55}, 2, 0, Box{10, 4, 10, 4}},
+    {{56, 65}, 2, 0, Box{10, 4, 11, 4}},
     {{66, 70}, 3, 1, std::nullopt},
-    {{71, 80}, 3, 1, Selection{{}, 8, 3, 8, 3}},
-    {{81, 90}, 3, 1, Selection{{}, 8, 3, 9, 3}},
-    {{91, 100}, 3, 1, Selection{{}, 8, 3, 10, 3}},
+    {{71, 80}, 3, 1, Box{8, 3, 8, 3}},
+    {{81, 90}, 3, 1, Box{8, 3, 9, 3}},
+    {{91, 100}, 3, 1, Box{8, 3, 10, 3}},
     {{101, 110}, 4, 1, std::nullopt},
-    {{111, 120}, 4, 1, Selection{{}, 12, 3, 12, 3}},
-    {{121, 130}, 4, 1, Selection{{}, 12, 3, 12, 4}},
+    {{111, 120}, 4, 1, Box{12, 3, 12, 3}},
+    {{121, 130}, 4, 1, Box{12, 3, 12, 4}},
     {{131, 135}, 5, 0, std::nullopt},
     {{136, 159}, 6, 0, std::nullopt},
 }};
@@ -177,7 +176,7 @@ void Menu::PaintFallingHand(Canvas& area, int t, int refill) {
   const int stage = std::min((t - refill) / 6, 3);
   const double fall = stage < 3 ? (t - refill - 6 * stage) / 6.0 : 0;
   for (int n = 0; n < static_cast<int>(kRefill.size()) && n <= stage; ++n) {
-    const Tile tile = Lettered(kRefill[static_cast<std::size_t>(n)]);
+    const Tile tile = LetteredTile(kRefill[static_cast<std::size_t>(n)]);
     const double y = stage < 3 ? 1 + (stage - n) + fall : 4 - n;
     DrawTile(area, 14, y, tile.colour, tile.number);
   }
@@ -197,7 +196,7 @@ void Menu::PaintTutorialScreen(Canvas& area, int CSlide) {
   const auto none = [](int, int) { return false; };
   const auto selections = [&](auto&& steps, int t) {
     for (const Selection& sel : steps) {
-      if (sel.when.Holds(t)) DrawSel(area, sel.x1, sel.y1, sel.x2, sel.y2);
+      if (sel.when.Holds(t)) DrawSel(area, sel.box.x1, sel.box.y1, sel.box.x2, sel.box.y2);
     }
   };
 
@@ -223,7 +222,7 @@ void Menu::PaintTutorialScreen(Canvas& area, int CSlide) {
       for (const ExampleHand& hand : kExampleHands) {
         if (hand.page != CSlide) continue;
         for (std::size_t k = 0; k < hand.tiles.size() && hand.tiles[k] != nullptr; ++k) {
-          const Tile tile = Lettered(hand.tiles[k]);
+          const Tile tile = LetteredTile(hand.tiles[k]);
           DrawTile(area, hand.x + static_cast<double>(k), hand.y, tile.colour, tile.number);
         }
       }
@@ -285,7 +284,7 @@ void Menu::PaintVolatile(Canvas& area, int t) {
     }
   }
   if (t >= 53) {
-    const Tile fresh = Lettered("O2");
+    const Tile fresh = LetteredTile("O2");
     DrawTile(area, j + 8, t <= 58 ? 1 + (t - 53) / 6.0 : 2, fresh.colour, fresh.number);
   }
 }
@@ -328,7 +327,7 @@ void Menu::PaintAdvTutorialScreen(Canvas& area, int CSlide) {
                                      [&](const EchoStep& e) { return e.when.Holds(t); });
       area.PaintPicture({PictureName::GridPic, step->grid}, 7000, 1000, RasterOp::Copy);
       area.PaintPicture({PictureName::EchoPic, step->echo}, 3000, 3000, RasterOp::Copy);
-      if (const auto& sel = step->selection) DrawSel(area, sel->x1, sel->y1, sel->x2, sel->y2);
+      if (const auto& box = step->box) DrawSel(area, box->x1, box->y1, box->x2, box->y2);
       break;
     }
     default:

@@ -75,26 +75,35 @@ std::string PictureText(PictureRef picture) {
 int PictureCount(PictureName name) {
   return Of(name).count;
 }
-// The blank pane-button slot is a plain black bar larger than the buttons.
-bool BlankSlot(PictureRef picture) {
-  return picture.name == PictureName::ImgButton && picture.index == 0;
+namespace {
+
+// The pictures of a name that differ in size from the table's: the blank pane-button slot, a
+// plain black bar larger than the buttons, and the level gauges after the first.
+struct SizeOf {
+  PictureRef picture;
+  int width;
+  int height;
+};
+constexpr SizeOf kOtherSizes[] = {{{PictureName::ImgButton, 0}, 179, 47},
+                                  {{PictureName::CLvBox, 1}, 180, 49},
+                                  {{PictureName::CLvBox, 2}, 195, 62}};
+
+const SizeOf* OtherSize(PictureRef picture) {
+  for (const SizeOf& size : kOtherSizes) {
+    if (size.picture == picture) return &size;
+  }
+  return nullptr;
 }
 
-// The level gauge's three pictures differ in size; the table holds the first one's.
-bool LargerGauge(PictureRef picture, int index) {
-  return picture.name == PictureName::CLvBox && picture.index == index;
-}
+}  // namespace
 
 int PictureWidthPx(PictureRef picture) {
-  if (BlankSlot(picture)) return 179;
-  if (LargerGauge(picture, 2)) return 195;
-  return Of(picture.name).width;
+  const SizeOf* other = OtherSize(picture);
+  return other ? other->width : Of(picture.name).width;
 }
 int PictureHeightPx(PictureRef picture) {
-  if (BlankSlot(picture)) return 47;
-  if (LargerGauge(picture, 1)) return 49;
-  if (LargerGauge(picture, 2)) return 62;
-  return Of(picture.name).height;
+  const SizeOf* other = OtherSize(picture);
+  return other ? other->height : Of(picture.name).height;
 }
 
 }  // namespace korvu
