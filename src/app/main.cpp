@@ -2,7 +2,13 @@
 // profile first. Nothing is read from disk before a profile is chosen.
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "assets/qt_pictures.h"
 #include "core/game.h"
@@ -10,6 +16,7 @@
 #include "menu/menu_window.h"
 #include "platform/data_folder.h"
 #include "platform/qt_canvas.h"
+#include "profile/game_files.h"
 #include "profile/profile_select.h"
 #include "profile/storage.h"
 #include "screen/game_window.h"
@@ -25,6 +32,24 @@ class BoxReports final : public korvu::Reports {
     if (box.exec() == QMessageBox::Yes) std::_Exit(0);
   }
 };
+
+// A termination signal is only noted in its handler; the save runs on the event loop.
+int g_signalPipe[2] = {-1, -1};
+
+void NoteSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+void CatchTerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+    ::sigaction(signal, &action, nullptr);
+}
 
 }  // namespace
 
@@ -45,7 +70,7 @@ int main(int argc, char** argv) {
   korvu::Random random(korvu::ClockSeed());
   korvu::Random cosmetic(korvu::ClockSeed());
   korvu::Game game(profile, hiScores, random, cosmetic);
-  game.OnBestGame = [&] { storage.AddCloseBF(game.State); };
+  korvu::KeepGameOnDisk(game, storage);
   korvu::GameWindow gameWindow(game, pictures);
 
   korvu::Random menuNoise(korvu::ClockSeed());
@@ -55,6 +80,24 @@ int main(int argc, char** argv) {
 
   // The menu's start-up fills the rank words; its first showing asks for a profile.
   korvu::MenuWindow window(menu, gameWindow, select, storage, profile, pictures);
+  // The end of the desktop session (logout, shutdown, a termination signal) saves as quitting
+  // from the menu does, with a game in progress kept as Save & Quit keeps it.
+  const auto saveAll = [&] {
+    korvu::SaveAtSessionEnd(game, storage, korvu::StrDate(korvu::LocalNow()));
+  };
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { saveAll(); });
+  CatchTerminationSignals();
+  std::unique_ptr<QSocketNotifier> signalNotifier;
+  if (g_signalPipe[0] >= 0) {
+    signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [&] {
+      char byte;
+      [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);
+      saveAll();
+      QCoreApplication::exit(0);
+    });
+  }
+
   window.show();
   return app.exec();
 }

@@ -73,6 +73,13 @@ class Game {
   GameState State;
   // Called at game over when the score beats the profile's best, to write the best-game file.
   std::function<void()> OnBestGame;
+  // Called at game over just before the game enters the hi-score list, so that its rank counts
+  // the games other running copies have entered since the list was read.
+  std::function<void()> OnReloadHiScores;
+  // Writes the profile and the hi-score list: at game over (with the finished game's records),
+  // after Save & Quit and when a finished game is left. A finished or saved game is then on disk
+  // however the program ends.
+  std::function<void()> OnStoreProfile;
 
   void SetCanvases(const GameCanvases& canvases);
 
@@ -179,6 +186,9 @@ class Game {
   void GreatMoveTest(double base, bool isTarget);
   void SpawnTile(int column);
   void EndGame();
+  // The profile's records (best score, most hands, highest target, level, longest game) with the
+  // current game taken in.
+  void StoreRecords();
   void Dismiss();
   void FlashEcho(Rgb colour);
   void AppendLog(std::string_view record) { State.BestFile += record; }

@@ -61,9 +61,25 @@ void Game::EndGame() {
   m_profile.SumLevels += LevelReached();
   m_profile.SumScores += static_cast<double>(s.Score);
   m_profile.SumTargets += s.TargetProg - 1;
+  if (OnReloadHiScores) OnReloadHiScores();
   s.NewHs = m_hiScores.AddHiScore(static_cast<double>(s.Score), RemoveExt(m_profile.ProfileName),
                                   s.Lv, static_cast<double>(s.HandsMade), m_profile.ProfileId);
   if (static_cast<double>(s.Score) > m_profile.BestScore && OnBestGame) OnBestGame();
+  if (OnStoreProfile) {
+    // The file takes the finished game's records at once, so the profile, the hi-score list and
+    // the best file agree even if the program never gets to leave the game. In memory the
+    // records wait for the player to leave: the game-over box compares the game with the best of
+    // the earlier ones.
+    const Profile earlier = m_profile;
+    StoreRecords();
+    OnStoreProfile();
+    Profile& p = m_profile;
+    p.BestScore = earlier.BestScore;
+    p.MostHands = earlier.MostHands;
+    p.HighestTarget = earlier.HighestTarget;
+    p.HighestLevel = earlier.HighestLevel;
+    p.LongestGame = earlier.LongestGame;
+  }
 }
 
 void Game::PaintBurns() {

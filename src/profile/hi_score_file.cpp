@@ -133,7 +133,7 @@ void Storage::AddCloseBF(GameState& state) {
     const auto bytes = Utf8ToCp1252(state.BestFile);
     if (!bytes) throw FileError(kErrFileAccess, "Invalid procedure call or argument");
     m_store.RTB = *bytes;
-    TrySaveRTB(BestFilesFolder() / (name + ".best"));
+    TrySaveRTB(BestFilePath());
   } catch (const std::exception& e) {
     Report("Bestfile", kErrFileAccess, e.what());
   }

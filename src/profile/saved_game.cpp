@@ -107,6 +107,14 @@ void Game::MainMenuButton() {
     }
     return;
   }
+  StoreRecords();
+  PaintGOBox(-1);
+  LeaveScreen();
+  if (OnStoreProfile) OnStoreProfile();
+}
+
+void Game::StoreRecords() {
+  const GameState& s = State;
   Profile& p = m_profile;
   const double score = static_cast<double>(s.Score);
   if (score > p.BestScore) p.BestScore = score;
@@ -117,13 +125,12 @@ void Game::MainMenuButton() {
   if (level > p.HighestLevel) p.HighestLevel = LevelReached();
   if (static_cast<double>(s.GameTime) > p.LongestGame)
     p.LongestGame = static_cast<double>(s.GameTime);
-  PaintGOBox(-1);
-  LeaveScreen();
 }
 
 void Game::SaveAndQuit(const std::string& date) {
   SaveGame(date);
   QuitDontSave();
+  if (OnStoreProfile) OnStoreProfile();
 }
 
 void Game::QuitDontSave() {

@@ -43,6 +43,12 @@ class Storage {
   std::filesystem::path ProfilesFolder() const { return m_folder / "Profiles"; }
   std::filesystem::path BestFilesFolder() const { return m_folder / "BestFiles"; }
   std::filesystem::path HSListPath() const { return m_folder / "HSList.dat"; }
+  // The active profile's best-game file.
+  std::filesystem::path BestFilePath() const {
+    return BestFilesFolder() / (RemoveExt(m_profile.ProfileName) + ".best");
+  }
+  // Whether a profile has been loaded, so that there is something to save.
+  bool ProfileActive() const { return !m_profile.ProfileName.empty(); }
 
   // Profile file.
   std::array<std::string, kProfileFieldSlots> ProfileFields;

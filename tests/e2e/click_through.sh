@@ -2,6 +2,7 @@
 # The real program under Xvfb, clicked through as a person would: create a profile, load it, play
 # a few hands, leave with Save & Quit, quit from the menu; start again, load the profile,
 # Continue, drop the game, quit; then check the profile's file on disk.
+# Then load it once more, start a game and end the session with SIGTERM: the game is kept.
 # Usage: click_through.sh KORVU KORVU_SIM
 set -euo pipefail
 korvu=$1
@@ -49,6 +50,7 @@ continue_button=(91 216)
 
 run_session() {
   "$work/korvu" &
+  korvu_pid=$!
   sleep 1
 }
 
@@ -120,4 +122,24 @@ wait || true
 [ "$(field 376)" = "0" ] || fail "the saved game was not consumed by Continue"
 [ "$(field 20)" = "2" ] || fail "games started after Continue: $(field 20)"
 [ "$(field 21)" = "$hands" ] || fail "hands changed: $(field 21) against $hands"
-echo "e2e: $hands hands made, saved, continued and dropped; files as expected"
+
+# --- Session 3: a new game, then the desktop session ends (SIGTERM, as at logout): the game is
+# kept as Save & Quit keeps it.
+run_session
+select=$(window "Kor-Vu Profile Select")
+click "$select" "${list_first[@]}"
+click "$select" "${profile_load[@]}"
+menu=$(window "Kor-Vu")
+sleep 1.2
+click "$menu" "${menu_button1[@]}"    # Play Game
+sleep 1.2
+click "$menu" "${menu_button1[@]}"    # New Game
+game=$(window "Kor-Vu: E2E")
+sleep 3
+for c in 0 2 4 6 8; do drag "$game" $c 9 $((c + 1)) 9; done
+sleep 2
+kill -TERM "$korvu_pid"
+wait "$korvu_pid" || fail "the program did not end cleanly on SIGTERM"
+[ "$(field 376)" = "1" ] || fail "the game was not kept at the end of the session"
+[ "$(field 20)" = "3" ] || fail "games started after the session ended: $(field 20)"
+echo "e2e: $hands hands made, saved, continued and dropped; a game kept at logout; files as expected"

@@ -50,20 +50,6 @@ class BestFileTest : public GameTest {
   fs::path BestPath() const { return storage.BestFilesFolder() / "Tester.best"; }
   std::string PlainBest() const { return Unscramble(ReadWholeFile(BestPath()), kFileKey); }
 
-  // A game that ends at its next burn step (an active volatile in the bottom row).
-  void FinishGame(std::int64_t score, std::int64_t hands, int target, std::int64_t seconds,
-                  const std::string& log) {
-    game.ResetGame();
-    SetBoard(s, With(DeadBoard(), {{3, 9, "23B"}}));
-    s.Score = score;
-    s.HandsMade = hands;
-    s.TargetProg = target;
-    s.GameTime = seconds;
-    s.BestFile = log;
-    s.DoingBurns = 1;
-    game.DoBurns();
-    ASSERT_EQ(s.GameOver, 1);
-  }
   std::vector<std::string> BestFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(storage.BestFilesFolder()))

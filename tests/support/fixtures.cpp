@@ -94,6 +94,20 @@ void GameTest::Drag(int c1, int r1, int c2, int r2) {
   game.MouseUp(1, c2 * 500 + 250, r2 * 500 + 250);
 }
 
+void GameTest::FinishGame(std::int64_t score, std::int64_t hands, int target, std::int64_t seconds,
+                          const std::string& log) {
+  game.ResetGame();
+  SetBoard(s, With(DeadBoard(), {{3, 9, "23B"}}));
+  s.Score = score;
+  s.HandsMade = hands;
+  s.TargetProg = target;
+  s.GameTime = seconds;
+  s.BestFile = log;
+  s.DoingBurns = 1;
+  game.DoBurns();
+  ASSERT_EQ(s.GameOver, 1);
+}
+
 int GameTest::Settle(int limit) {
   int ticks = 0;
   while (s.AbleAction != 1 && s.ShowMsg != kMsgGameOver) {

@@ -49,6 +49,10 @@ class GameTest : public ::testing::Test {
   void Drag(int c1, int r1, int c2, int r2);
   // Ticks until the board accepts input or the game-over box is up; fails past a limit.
   int Settle(int limit = 10000);
+  // A game with these figures that ends at once, at its burn step (an active volatile in the
+  // bottom row).
+  void FinishGame(std::int64_t score, std::int64_t hands, int target, std::int64_t seconds,
+                  const std::string& log);
 
   Profile profile;
   HiScoreList hiScores;

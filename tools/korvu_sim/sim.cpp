@@ -10,6 +10,7 @@
 #include "korvu_sim/fields.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "profile/game_files.h"
 #include "profile/num_val.h"
 
 namespace korvu::sim {
@@ -336,7 +337,7 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
     m_storage = std::make_unique<Storage>(path, m_profile, m_hiScores, m_reports, m_store, m_noise);
     m_select = std::make_unique<ProfileSelect>(*m_storage, m_profile, m_hiScores);
     m_select->Open();
-    m_game.OnBestGame = [this] { m_storage->AddCloseBF(m_game.State); };
+    KeepGameOnDisk(m_game, *m_storage);
     return "";
   }
   if (command == "reports") {
