@@ -54,6 +54,18 @@ run_session() {
   sleep 1
 }
 
+# A new session with the first profile loaded and the Play pane open.
+open_play_pane() {
+  run_session
+  select=$(window "Kor-Vu Profile Select")
+  click "$select" "${list_first[@]}"
+  click "$select" "${profile_load[@]}"
+  menu=$(window "Kor-Vu")
+  sleep 1.2
+  click "$menu" "${menu_button1[@]}"    # Play Game
+  sleep 1.2
+}
+
 # --- Session 1: create and load a profile, play, Save & Quit, quit.
 run_session
 select=$(window "Kor-Vu Profile Select")
@@ -99,14 +111,7 @@ hands=$(field 21)
 [ "$hands" -gt 0 ] || fail "no hand was made"
 
 # --- Session 2: load the profile, Continue, drop the game, quit.
-run_session
-select=$(window "Kor-Vu Profile Select")
-click "$select" "${list_first[@]}"
-click "$select" "${profile_load[@]}"
-menu=$(window "Kor-Vu")
-sleep 1.2
-click "$menu" "${menu_button1[@]}"    # Play Game
-sleep 1.2
+open_play_pane
 click "$menu" "${continue_button[@]}"
 game=$(window "Kor-Vu: E2E")
 sleep 1.5
@@ -125,14 +130,7 @@ wait || true
 
 # --- Session 3: a new game, then the desktop session ends (SIGTERM, as at logout): the game is
 # kept as Save & Quit keeps it.
-run_session
-select=$(window "Kor-Vu Profile Select")
-click "$select" "${list_first[@]}"
-click "$select" "${profile_load[@]}"
-menu=$(window "Kor-Vu")
-sleep 1.2
-click "$menu" "${menu_button1[@]}"    # Play Game
-sleep 1.2
+open_play_pane
 click "$menu" "${menu_button1[@]}"    # New Game
 game=$(window "Kor-Vu: E2E")
 sleep 3
