@@ -125,8 +125,10 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
-  // The game screen is shown over the menu, which keeps ticking under it but takes no input.
-  m_gameWindow.setWindowModality(Qt::ApplicationModal);
+  // The game screen is shown over the menu, which keeps ticking under it but takes no input of its
+  // own while the game is on the screen (see BringBackGame). The game window is not modal: the
+  // window system would then hold back every click on the menu, also while the game is minimised,
+  // and the player could not get the game back from the menu.
 
   m_menu.Load();
   m_timer.setInterval(50);
@@ -135,6 +137,27 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
 }
 
 MenuWindow::~MenuWindow() = default;
+
+bool MenuWindow::GameOnScreen() const {
+  return m_gameWindow.isVisible();
+}
+
+void MenuWindow::BringBackGame() {
+  if (m_gameWindow.isMinimized()) m_gameWindow.showNormal();
+  m_gameWindow.raise();
+  m_gameWindow.activateWindow();
+}
+
+void MenuWindow::changeEvent(QEvent* event) {
+  // The menu brought to the front (its title bar clicked) puts the game back over it; a minimised
+  // game stays minimised, since minimising it is what hands the menu the focus.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && GameOnScreen() &&
+      !m_gameWindow.isMinimized()) {
+    m_gameWindow.raise();
+    m_gameWindow.activateWindow();
+  }
+  QWidget::changeEvent(event);
+}
 
 void MenuWindow::Tick() {
   m_menu.Tick(m_area, m_curtain);
@@ -225,6 +248,10 @@ bool MenuWindow::OnArea(QPointF twips) const {
 void MenuWindow::mousePressEvent(QMouseEvent* event) {
   const QPointF twips = event->position() * kTwips;
   m_target = Target::None;
+  if (GameOnScreen()) {
+    BringBackGame();
+    return;
+  }
   if (twips.x() < Menu::kColumnWidth) {
     if (const std::optional<MenuButton> button = ControlAt(twips)) {
       m_target = Target::Control;
@@ -248,6 +275,7 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
 
 void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF twips = event->position() * kTwips;
+  if (GameOnScreen()) return;
   if (m_target == Target::Area || (m_target == Target::None && OnArea(twips))) {
     m_menu.MouseMove(twips.y());
   }
@@ -273,6 +301,10 @@ void MenuWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   // hi-score list back to the top; on a button it does nothing.
   const QPointF twips = event->position() * kTwips;
   m_target = Target::None;
+  if (GameOnScreen()) {
+    BringBackGame();
+    return;
+  }
   if (twips.x() >= Menu::kColumnWidth && OnArea(twips)) {
     m_target = Target::Area;
     m_menu.DblClick();
@@ -281,6 +313,12 @@ void MenuWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
+  // The game on the screen is left through its own Main Menu button first.
+  if (GameOnScreen()) {
+    event->ignore();
+    BringBackGame();
+    return;
+  }
   if (!Ask("Quit?", "Do you really want to quit Kor-Vu?")) {
     event->ignore();
     return;

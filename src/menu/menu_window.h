@@ -65,6 +65,7 @@ class MenuWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Target { None, Area, Control };
@@ -76,6 +77,10 @@ class MenuWindow : public QWidget {
   std::optional<MenuButton> ControlAt(QPointF twips) const;
   // The pane area: right of the column and of the curtain.
   bool OnArea(QPointF twips) const;
+  // Whether the game screen is open over the menu (minimised or not).
+  bool GameOnScreen() const;
+  // Restores a minimised game screen and puts it in front, where the player's input belongs.
+  void BringBackGame();
   void Act(Menu::Action action);
   void OpenProfileSelect();
   void ApplyHandoff(const MenuHandoff& handoff);

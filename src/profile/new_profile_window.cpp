@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
 
 namespace korvu {
@@ -40,8 +41,7 @@ NewProfileWindow::NewProfileWindow(ProfileSelect& select, Storage& storage, Prof
   setModal(true);
   setFixedSize(static_cast<int>(std::lround(kWidth / kTwips)),
                static_cast<int>(std::lround(kHeight / kTwips)));
-  m_text1->setGeometry(QRectF(2160 / kTwips, 720 / kTwips, 2535 / kTwips, 375 / kTwips)
-                           .toRect());
+  m_text1->setGeometry(QRectF(2160 / kTwips, 720 / kTwips, 2535 / kTwips, 375 / kTwips).toRect());
   m_text1->setMaxLength(15);
   m_text1->setFont(ToQFont({"MS Sans Serif", 12, false}));
   m_text1->setText("New Profile");
@@ -118,6 +118,15 @@ void NewProfileWindow::keyPressEvent(QKeyEvent* event) {
 
 void NewProfileWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Centred on the screen at every opening: the dialog's own placement over its parent holds only
+  // until the window has once been placed.
+  if (!event->spontaneous()) {
+    if (const QScreen* where = screen()) {
+      QRect frame = rect();
+      frame.moveCenter(where->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
   m_text1->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -80,25 +82,87 @@ void GameWindow::ShowGame() {
   AfterEngine();
 }
 
+QSize GameWindow::ClientSizeFor(double sf) {
+  const double side = 2500 * sf + 2500;
+  const double outerWidth = kBoardLeft + side + 500 / sf;
+  const double outerHeight = 2 * kBoardTop + side + 500;
+  return {PixelsOf(outerWidth - 2 * kFrameSide), PixelsOf(outerHeight - kFrameTop - kFrameBottom)};
+}
+
+double GameWindow::LargestFactorFor(QSize area, QMargins frame) {
+  // The window grows with the factor in both directions, so the first that fits from the top is
+  // the largest.
+  for (int hundredths = 200; hundredths > 100; --hundredths) {
+    const QSize outer = ClientSizeFor(hundredths / 100.0).grownBy(frame);
+    if (outer.width() <= area.width() && outer.height() <= area.height()) return hundredths / 100.0;
+  }
+  return 1;
+}
+
+QMargins GameWindow::FrameMargins() const {
+  const QWindow* handle = windowHandle();
+  const QMargins reported = handle ? handle->frameMargins() : QMargins();
+  // Until the window has first been on the screen the window system may not know its frame: the
+  // frame the layout was made with stands in for it.
+  if (reported.isNull() && !m_framed) {
+    return {PixelsOf(kFrameSide), PixelsOf(kFrameTop), PixelsOf(kFrameSide),
+            PixelsOf(kFrameBottom)};
+  }
+  return reported;
+}
+
 void GameWindow::SetSize(double sf) {
-  m_sf = std::isfinite(sf) ? std::clamp(sf, 1.0, 2.0) : 1.0;
+  const QPointF centre = QRectF(frameGeometry()).center();
+  Resize(sf);
+  if (isVisible()) CentreOn(centre);
+}
+
+void GameWindow::Resize(double sf) {
+  const QScreen* where = screen();
+  const double largest =
+      where ? LargestFactorFor(where->availableGeometry().size(), FrameMargins()) : 2;
+  m_sf = std::isfinite(sf) ? std::clamp(sf, 1.0, largest) : 1.0;
   const int side = PixelsOf(BoardSide());
   m_pBox2.Resize(side, side);
   m_game.State.VisibleBoardWidth = BoardSide();
   m_game.StretchGrid();
-  setFixedSize(PixelsOf(WindowWidth()), PixelsOf(WindowHeight()));
+  setFixedSize(ClientSizeFor(m_sf));
   m_shownReadouts.clear();
   update();
 }
 
+void GameWindow::CentreOn(QPointF centre) {
+  const QMargins frame = FrameMargins();
+  const QSize outer = size().grownBy(frame);
+  // The outer rectangle's centre is its left edge plus half its width, exactly, so that placing a
+  // window on its own centre leaves it where it is.
+  double left = std::round(centre.x() - outer.width() / 2.0);
+  double top = std::round(centre.y() - outer.height() / 2.0);
+  if (const QScreen* where = screen()) {
+    // Kept on the screen: never past its right or bottom edge, and never past its left or top
+    // edge, where the title bar would be out of reach.
+    const QRect area = where->availableGeometry();
+    left = std::max<double>(area.left(), std::min<double>(left, area.right() + 1 - outer.width()));
+    top = std::max<double>(area.top(), std::min<double>(top, area.bottom() + 1 - outer.height()));
+  }
+  move(static_cast<int>(left), static_cast<int>(top));
+}
+
 void GameWindow::showEvent(QShowEvent* event) {
   // The board takes its size from the profile each time the screen is shown; a stored factor out
-  // of range (or not a number) shows the nearest size in range.
+  // of range (or not a number) shows the nearest size in range. Opened, the window comes up in
+  // the middle of the screen; brought back from the task bar, it stays where it was.
   Profile& profile = m_game.profile();
   if (!(profile.BoardScale >= 1)) profile.BoardScale = 1;
-  SetSize(profile.BoardScale);
+  if (event->spontaneous()) {
+    SetSize(profile.BoardScale);
+  } else {
+    Resize(profile.BoardScale);
+    if (const QScreen* where = screen()) CentreOn(QRectF(where->availableGeometry()).center());
+  }
   PlaceGrip();
   QWidget::showEvent(event);
+  m_framed = true;
 }
 
 void GameWindow::Tick() {
@@ -156,7 +220,8 @@ void GameWindow::RepaintIfChanged() {
 }
 
 void GameWindow::PlaceGrip() {
-  m_gripAt = {WindowWidth() - kGripSize - 20, WindowHeight() - kGripSize - 480};
+  // The client area's corner in whole pixels, so that the grip ends exactly at the window's edge.
+  m_gripAt = {width() * kTwips - kGripSize, height() * kTwips - kGripSize};
 }
 
 QRectF GameWindow::GripRect() const {
@@ -203,6 +268,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
   } else if (m_pressed == Pressed::Grip) {
     m_game.State.DragX = x - m_gripAt.x();
     m_game.State.DragY = y - m_gripAt.y();
+    m_pressCentre = QRectF(frameGeometry()).center();
   }
   AfterEngine();
 }
@@ -215,13 +281,20 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
   if (m_pressed == Pressed::Grip) {
     if (s.DragX == 0) return;
     // The dragged corner in window twips: the grip's place plus the pointer's way from where it
-    // was pressed inside the grip.
+    // was pressed inside the grip. The window stays where it is until the drag ends.
     const double nx = m_gripAt.x() + (x - m_gripAt.x() - s.DragX);
     const double ny = m_gripAt.y() + (y - m_gripAt.y() - s.DragY);
     const double f = std::clamp(std::pow((nx / 7500 + ny / 7500) / 2, 3), 1.0, 2.0);
-    SetSize(f);
-    m_game.profile().BoardScale = std::floor(100 * f) / 100;
+    Resize(f);
+    // Whole hundredths, down; the cube's rounding error (a corner that gives exactly 1.15 comes
+    // out as 1.1499999999999999) must not cost a hundredth.
+    m_game.profile().BoardScale = std::floor(100 * m_sf + 1e-9) / 100;
     return;
+  }
+  if (HitTest(px) == Pressed::Grip) {
+    setCursor(Qt::SizeFDiagCursor);
+  } else {
+    unsetCursor();
   }
   if (m_pressed == Pressed::Board ||
       (m_pressed == Pressed::None && HitTest(px) == Pressed::Board)) {
@@ -246,8 +319,11 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
       m_game.MouseUp(button, px.x() * kTwips - kBoardLeft, px.y() * kTwips - kBoardTop);
       break;
     case Pressed::Grip:
+      // The window grown or shrunk is put back on its centre of before the drag.
+      if (m_game.State.DragX != 0) CentreOn(m_pressCentre);
       PlaceGrip();
       m_game.State.DragX = 0;
+      if (!GripRect().contains(px)) unsetCursor();
       break;
     case Pressed::MenuButton:
       if (HitTest(px) == Pressed::MenuButton) m_game.MainMenuButton();
@@ -261,6 +337,11 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
       break;
   }
   AfterEngine();
+}
+
+void GameWindow::leaveEvent(QEvent* event) {
+  if (m_pressed != Pressed::Grip) unsetCursor();
+  QWidget::leaveEvent(event);
 }
 
 void GameWindow::PanelButton(Pressed button) {
@@ -309,7 +390,23 @@ void GameWindow::Paint(QPainter& painter) {
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
 
+  PaintGrip(painter);
   if (m_game.State.SAQVisible) PaintLeavePanel(painter);
+}
+
+void GameWindow::PaintGrip(QPainter& painter) {
+  // The usual ridged corner: diagonal ridges toward the corner, each a light edge with a dark
+  // groove below it, in the marble's blues.
+  const QRect grip = GripRect().toAlignedRect();
+  const int right = grip.right();
+  const int bottom = grip.bottom();
+  for (int reach = 3; reach < grip.width(); reach += 4) {
+    painter.setPen(QColor(150, 170, 235));
+    painter.drawLine(right - reach, bottom, right, bottom - reach);
+    painter.setPen(QColor(0, 0, 40));
+    painter.drawLine(right - reach + 1, bottom, right, bottom - reach + 1);
+    painter.drawLine(right - reach + 2, bottom, right, bottom - reach + 2);
+  }
 }
 
 void GameWindow::PaintSidePanel(QPainter& painter) {

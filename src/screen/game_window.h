@@ -22,16 +22,30 @@ class GameWindow : public QWidget {
 
   // What the menu's New Game and Continue do after the engine has started the game.
   void ShowGame();
-  // Sizes the visible board, the window and the legend for a size factor 1 to 2.
+  // Sizes the visible board, the window and the legend for a size factor 1 to 2, no larger than
+  // fits on the screen; a window on the screen keeps its centre.
   void SetSize(double sf);
   double SizeFactor() const { return m_sf; }
 
-  // Window geometry in twips, as the layout gives it.
+  // Window geometry in twips, as the layout gives it. The window's width and height are its outer
+  // size, frame and title bar included; the client area is that less the frame the layout was
+  // made with (45 twips at the sides and the bottom, 435 at the top).
   static constexpr double kBoardLeft = 3960;
   static constexpr double kBoardTop = 240;
+  static constexpr double kFrameSide = 45;
+  static constexpr double kFrameTop = 435;
+  static constexpr double kFrameBottom = 45;
   double BoardSide() const { return 2500 * m_sf + 2500; }
   double WindowWidth() const { return kBoardLeft + BoardSide() + 500 / m_sf; }
   double WindowHeight() const { return 2 * kBoardTop + BoardSide() + 500; }
+  // The client area in whole pixels for a size factor.
+  static QSize ClientSizeFor(double sf);
+  // The largest size factor, in hundredths from 1 to 2, whose window with the given frame fits in
+  // an area of the screen; 1 when even the normal size does not fit.
+  static double LargestFactorFor(QSize area, QMargins frame);
+
+  // The size grip in window pixels: the client area's bottom-right corner.
+  QRectF GripRect() const;
 
   QtCanvas& PBox() { return m_pBox; }
   QtCanvas& PBox2() { return m_pBox2; }
@@ -55,6 +69,7 @@ class GameWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
@@ -68,7 +83,15 @@ class GameWindow : public QWidget {
   // The grip sits at the window's bottom-right corner; it is placed there when the screen is
   // shown and when a drag ends, not during one.
   void PlaceGrip();
-  QRectF GripRect() const;
+  void PaintGrip(QPainter& painter);
+  // The frame around the client area: the window system's once it reports one, else the frame
+  // the layout was made with.
+  QMargins FrameMargins() const;
+  // Sizes the window and the board, leaving the window where it is.
+  void Resize(double sf);
+  // Moves the window so that its outer rectangle is centred on a point, kept inside the screen's
+  // available area.
+  void CentreOn(QPointF centre);
   QRectF PanelRect() const;
   QRectF PanelButtonRect(int index) const;
   Pressed HitTest(QPointF twips) const;
@@ -90,9 +113,13 @@ class GameWindow : public QWidget {
   std::uint32_t m_echoStarts = 0;
   double m_sf = 1;
   QPointF m_gripAt;  // twips
+  // The window's centre on the screen when a grip drag began, which it keeps when the drag ends.
+  QPointF m_pressCentre;
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
   bool m_frozen = false;
+  // Whether the window has been on the screen, so the window system knows its frame.
+  bool m_framed = false;
   // What the screen shows now, to repaint only what changes.
   QImage m_shownBoard;
   QImage m_shownLvBox;

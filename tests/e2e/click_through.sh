@@ -2,7 +2,8 @@
 # The real program under Xvfb, clicked through as a person would: create a profile, load it, play
 # a few hands, leave with Save & Quit, quit from the menu; start again, load the profile,
 # Continue, drop the game, quit; then check the profile's file on disk.
-# Then load it once more, start a game and end the session with SIGTERM: the game is kept.
+# Then load it once more, start a game, grow the board with the size grip and end the session with
+# SIGTERM: the game and the board's size are kept.
 # Usage: click_through.sh KORVU KORVU_SIM
 set -euo pipefail
 korvu=$1
@@ -136,8 +137,29 @@ game=$(window "Kor-Vu: E2E")
 sleep 3
 for c in 0 2 4 6 8; do drag "$game" $c 9 $((c + 1)) 9; done
 sleep 2
+# The game window opened in the middle of the screen (1280 x 1024; without a window manager there
+# is no title bar, so the client sits up to half a title bar above the middle), its client area
+# the board's window with no band below the board. Its grip, the client's bottom-right corner,
+# dragged far out grows the board to twice its size; the window keeps its centre.
+geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
+eval "$(geometry "$game")"
+[ "${WIDTH}x$HEIGHT" = "625x367" ] || fail "game window ${WIDTH}x$HEIGHT at size factor 1"
+cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+near $cx 640 4 && near $cy 512 20 || fail "game window centred at $cx,$cy"
+xdotool mousemove --window "$game" $((WIDTH - 8)) $((HEIGHT - 8)) mousedown 1
+sleep 0.1
+xdotool mousemove 1270 1015
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+eval "$(geometry "$game")"
+[ "${WIDTH}x$HEIGHT" = "775x533" ] || fail "game window ${WIDTH}x$HEIGHT after the grip drag"
+near $((X + WIDTH / 2)) $cx 1 && near $((Y + HEIGHT / 2)) $cy 1 ||
+  fail "game window centred at $((X + WIDTH / 2)),$((Y + HEIGHT / 2)) after the grip drag"
 kill -TERM "$korvu_pid"
 wait "$korvu_pid" || fail "the program did not end cleanly on SIGTERM"
 [ "$(field 376)" = "1" ] || fail "the game was not kept at the end of the session"
 [ "$(field 20)" = "3" ] || fail "games started after the session ended: $(field 20)"
-echo "e2e: $hands hands made, saved, continued and dropped; a game kept at logout; files as expected"
+[ "$(field 106)" = "2" ] || fail "board size kept as $(field 106)"
+echo "e2e: $hands hands made, saved, continued and dropped; the board grown to twice its size; a game kept at logout; files as expected"

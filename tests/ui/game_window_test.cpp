@@ -2,8 +2,11 @@
 // shows where it matters.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "screen/game_window.h"
 #include "support/fixtures.h"
@@ -49,6 +52,27 @@ class GameWindowTest : public ::testing::Test {
   void Ticks(int n) {
     for (int i = 0; i < n; ++i)
       game.Timer1Tick();
+  }
+  // A mouse event at a point of the window, which may fall between pixels.
+  void Send(QEvent::Type type, QPointF at) {
+    QMouseEvent event(
+        type, at, window.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+  }
+  // A drag of the size grip, pressed at its centre, whose dragged corner (the grip's top-left in
+  // window twips) ends at (nx, ny).
+  void DragGripTo(double nx, double ny) {
+    const QRectF grip = window.GripRect();
+    Send(QEvent::MouseButtonPress, grip.center());
+    const QPointF to = grip.center() + QPointF(nx / 15 - grip.left(), ny / 15 - grip.top());
+    Send(QEvent::MouseMove, to);
+    Send(QEvent::MouseButtonRelease, to);
+  }
+  void ShowAt(double stored) {
+    window.hide();
+    profile.BoardScale = stored;
+    window.ShowGame();
   }
   // A pixel of the off-screen board at twips (x, y).
   QColor Board(double x, double y) { return window.PBox().image().pixelColor(x / 15, y / 15); }
@@ -185,7 +209,109 @@ TEST_F(GameWindowTest, SizeFactorsSetTheBoardAndTheWindow) {
     window.ShowGame();
     EXPECT_DOUBLE_EQ(window.SizeFactor(), c.factor) << c.stored;
     EXPECT_EQ(window.PBox2().image().width(), std::lround((2500 * c.factor + 2500) / 15));
-    EXPECT_EQ(window.width(), std::lround((3960 + 2500 * c.factor + 2500 + 500 / c.factor) / 15));
+    // The layout's window sizes are outer sizes; the client area is that less the frame of 45
+    // twips at the sides and the bottom and 435 at the top.
+    const double side = 2500 * c.factor + 2500;
+    EXPECT_EQ(window.width(), std::lround((3960 + side + 500 / c.factor - 90) / 15));
+    EXPECT_EQ(window.height(), std::lround((2 * 240 + side + 500 - 480) / 15));
+  }
+}
+
+TEST_F(GameWindowTest, TheGripFillsTheClientAreasCornerWithNoBandBelowTheBoard) {
+  StartOn(DeadBoard());
+  for (const double factor : {1.0, 1.37, 2.0}) {
+    SCOPED_TRACE(factor);
+    ShowAt(factor);
+    const QRectF grip = window.GripRect();
+    EXPECT_EQ(grip.size(), QSizeF(16, 16));
+    EXPECT_EQ(grip.bottomRight(), QPointF(window.width(), window.height()));
+    // The lower legend row (its purple circle at 40 % of the board's width) is the last thing
+    // down the window, with no more than a few pixels below it.
+    const double side = window.BoardSide();
+    const double legendBottom = 240 + side + 60 + 135;
+    EXPECT_GE(window.height() * 15, legendBottom);
+    EXPECT_LT(window.height() * 15 - legendBottom, 100);
+    const QImage shot = window.Snapshot();
+    EXPECT_EQ(shot.pixelColor((3960 + 0.4 * side) / 15, (legendBottom - 67) / 15),
+              QColor(192, 0, 192));
+    // The grip's ridges are drawn: light and dark lines across the corner.
+    int light = 0, dark = 0;
+    for (int y = grip.top(); y < grip.bottom(); ++y) {
+      for (int x = grip.left(); x < grip.right(); ++x) {
+        light += shot.pixelColor(x, y).lightness() > 150;
+        dark += shot.pixelColor(x, y).lightness() < 25;
+      }
+    }
+    EXPECT_GE(light, 10);
+    EXPECT_GE(dark, 20);
+  }
+}
+
+TEST_F(GameWindowTest, TheGripShowsTheDiagonalSizingCursor) {
+  StartOn(DeadBoard());
+  QTest::mouseMove(&window, window.GripRect().center().toPoint());
+  EXPECT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor);
+  QTest::mouseMove(&window, Cell(5, 5));
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(GameWindowTest, TheGripSizesTheBoardByTheCubeOfTheCornersAverageOver7500) {
+  StartOn(DeadBoard());
+  struct Case {
+    double nx, ny, factor, stored;
+  };
+  // The corner average that gives a factor.
+  const auto at = [](double f) { return 7500 * std::cbrt(f); };
+  for (const Case c : {
+           Case{7500, 7500, 1, 1}, Case{8500, 6500, 1, 1},  // only the average counts
+           Case{at(1.2), at(1.2), 1.2, 1.2},
+           Case{at(1.4567) + 900, at(1.4567) - 900, 1.4567, 1.45},  // stored in whole hundredths
+           Case{at(1.15), at(1.15), 1.15, 1.15},  // the cube's rounding costs no hundredth
+           Case{at(1.6), at(1.6), 1.6, 1.6}, Case{at(1.99), at(1.99), 1.99, 1.99},
+           Case{at(2), at(2), 2, 2}, Case{20000, 20000, 2, 2},  // far beyond: twice the size
+           Case{600, 300, 1, 1},  // toward the window's origin: the normal size
+       }) {
+    SCOPED_TRACE(std::to_string(c.nx) + ", " + std::to_string(c.ny));
+    DragGripTo(c.nx, c.ny);
+    EXPECT_NEAR(window.SizeFactor(), c.factor, 1e-9);
+    EXPECT_DOUBLE_EQ(profile.BoardScale, c.stored);
+    EXPECT_EQ(window.PBox2().image().width(), std::lround((2500 * c.factor + 2500) / 15));
+    EXPECT_EQ(s.DragX, 0);
+  }
+}
+
+TEST_F(GameWindowTest, TheWindowOpensCentredAndKeepsItsCentreOnTheScreenAsItGrows) {
+  StartOn(DeadBoard());
+  const QRect area = window.screen()->availableGeometry();
+  const auto offCentre = [&](QPointF centre) {
+    return (QRectF(window.frameGeometry()).center() - centre).manhattanLength();
+  };
+  for (const double stored : {1.0, 2.0, 1.0}) {  // every opening, whatever the size
+    ShowAt(stored);
+    EXPECT_LE(offCentre(QRectF(area).center()), 1.5) << stored;
+  }
+  // Moved by the player and grown with the grip: the window keeps its centre.
+  window.move(window.frameGeometry().left() + 10, area.top() + 150);
+  const QPointF centre = QRectF(window.frameGeometry()).center();
+  DragGripTo(7500 * std::cbrt(1.3), 7500 * std::cbrt(1.3));
+  ASSERT_NEAR(window.SizeFactor(), 1.3, 1e-9);
+  EXPECT_LE(offCentre(centre), 1.5);
+  // Grown to twice the size its centre would put its bottom off the screen: it is kept on it.
+  DragGripTo(20000, 20000);
+  ASSERT_EQ(window.SizeFactor(), 2);
+  EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().y();
+  EXPECT_NEAR(QRectF(window.frameGeometry()).center().x(), centre.x(), 1.5);
+}
+
+TEST_F(GameWindowTest, TheLargestFactorIsWhatTheScreenHasRoomFor) {
+  struct Case {
+    QSize area;
+    double largest;
+  };
+  const QMargins frame(3, 29, 3, 3);
+  for (const Case c : {Case{{1600, 1200}, 2}, Case{{1024, 600}, 2}, Case{{800, 480}, 1.49},
+                       Case{{640, 480}, 1.07}, Case{{400, 300}, 1}}) {
+    EXPECT_DOUBLE_EQ(GameWindow::LargestFactorFor(c.area, frame), c.largest) << c.area.width();
   }
 }
 

@@ -200,16 +200,43 @@ TEST_F(MenuWindowTest, DuringATransitionTheColumnTakesNoClicks) {
   EXPECT_EQ(st.SwitchPane, kAbout) << "at rest again the About icon works";
 }
 
-TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreenModally) {
+TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreen) {
   Show();
   RestOn(kPlay);
   profile.GamesStarted = 4;
   Click(MenuButton::Picture2);
   EXPECT_EQ(profile.GamesStarted, 5);
   EXPECT_TRUE(gameWindow.isVisible());
-  EXPECT_EQ(gameWindow.windowModality(), Qt::ApplicationModal);
   EXPECT_TRUE(game.State.Timer1Enabled);
   EXPECT_EQ(game.State.Score, 0);
+}
+
+TEST_F(MenuWindowTest, AClickOnTheMenuUnderTheGameBringsTheGameBackAndDoesNothingElse) {
+  Show();
+  RestOn(kPlay);
+  Click(MenuButton::Picture2);  // New Game
+  ASSERT_TRUE(gameWindow.isVisible());
+  const int started = profile.GamesStarted;
+  gameWindow.showMinimized();
+  ASSERT_TRUE(gameWindow.isMinimized());
+
+  // The click comes through the window system, which holds back clicks on windows that a modal
+  // window blocks.
+  const auto clickThroughWindowSystem = [&](MenuButton button) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Centre(button));
+  };
+  clickThroughWindowSystem(MenuButton::Picture5);  // Return, which would leave the play pane
+  EXPECT_TRUE(gameWindow.isVisible());
+  EXPECT_FALSE(gameWindow.isMinimized());
+  EXPECT_EQ(st.SwitchPane, kPlay);
+  EXPECT_EQ(st.dF1Prog, 0);
+  // With the game in front, the menu's buttons still do nothing, and it cannot be closed.
+  clickThroughWindowSystem(MenuButton::Picture2);
+  EXPECT_EQ(profile.GamesStarted, started);
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(ends, 0);
 }
 
 TEST_F(MenuWindowTest, TheSavedGameBlockShowsScoreLevelAndDateAndContinues) {

@@ -3,6 +3,7 @@
 // name, and Load Profile handing the menu its state.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +268,24 @@ TEST_F(ProfileWindowsTest, NewProfileShowsTheNameBoxWithItsWholeTextSelected) {
   EXPECT_TRUE(select->File1.empty());
   EXPECT_TRUE(fs::is_empty(folder / "Profiles"));
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProfileWindowsTest, TheNewProfileWindowOpensCentredOnTheScreenEveryTime) {
+  Open();
+  const QPointF middle = QRectF(window->screen()->availableGeometry()).center();
+  const auto offCentre = [&](const QWidget& w) {
+    return (QRectF(w.frameGeometry()).center() - middle).manhattanLength();
+  };
+  WithNewProfileWindow([&](NewProfileWindow& np) {
+    EXPECT_LE(offCentre(np), 1);
+    ClickNewProfileButton(np, 1);
+  });
+  // The selection window moved away from the middle: the new-profile window still opens there.
+  window->move(5, 5);
+  WithNewProfileWindow([&](NewProfileWindow& np) {
+    EXPECT_LE(offCentre(np), 1);
+    ClickNewProfileButton(np, 1);
+  });
 }
 
 TEST_F(ProfileWindowsTest, ARefusedNameShowsWhyAndKeepsTheWindowOpen) {
