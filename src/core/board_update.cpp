@@ -15,8 +15,12 @@ void Game::UpdGrid(Request request) {
     return;
   }
 
+  // The glow only changes what is shown, so its pause comes from the cosmetic generator: the
+  // tiles of a game depend on its seed and its moves, not on how long the board rested.
   s.GlowFrame += 1;
-  if (s.GlowFrame >= 5) s.GlowFrame = -25 - static_cast<int>(std::floor(m_random.Uniform() * 15));
+  if (s.GlowFrame >= 5) {
+    s.GlowFrame = -25 - static_cast<int>(std::floor(m_cosmetic.Uniform() * 15));
+  }
 
   for (;;) {
     m_pBox->PaintPicture({PictureName::MyBKrnd, 0}, 930, 780, RasterOp::Copy);

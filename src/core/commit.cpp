@@ -95,9 +95,10 @@ void Game::Commit(int x1, int y1, int x2, int y2) {
   s.TYVal = y1;
   s.BitLenY = y2 - y1 + 1;
   s.BitLenX = x2 - x1 + 1;
-  s.BitVX = m_random.Uniform() * 0.2 - 0.1;
+  // The flight of the hand's tiles is only shown: its speeds come from the cosmetic generator.
+  s.BitVX = m_cosmetic.Uniform() * 0.2 - 0.1;
   if (s.BitVX >= 0 && s.BitVX < 0.001) s.BitVX = -0.1;  // 0 would mean no flight
-  s.BitVY = -0.1 * m_random.Uniform() - 0.1;
+  s.BitVY = -0.1 * m_cosmetic.Uniform() - 0.1;
   s.CSelStart.clear();
   s.CSelEnd.clear();
   for (int x = x1; x <= x2; ++x) {

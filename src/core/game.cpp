@@ -73,6 +73,7 @@ void Game::StartValues() {
   s.CSelEnd.clear();
   HardTarget(1);
   s.ShowMsg = 0;
+  s.LvUpQueue.clear();
   s.LvBestHand = "0000000000";
   s.LvBestScore = 0;
   s.LvScore = 0;
@@ -139,16 +140,13 @@ void Game::ShowMessage(int msgNum) {
 
 void Game::ShowMsgOnly(int msg) {
   State.MsgQ.clear();
+  State.LvUpQueue.clear();  // the levels were rated when gained; only their boxes are dropped
   State.ShowMsg = msg;
 }
 
 void Game::Dismiss() {
   GameState& s = State;
-  if (s.ShowMsg == kMsgLevelUp) {
-    s.LvScore = 0;
-    s.LvBestHand.clear();
-    s.LvBestScore = 0;
-  }
+  if (s.ShowMsg == kMsgLevelUp && !s.LvUpQueue.empty()) s.LvUpQueue.pop_front();
   if (s.ShowMsg == kMsgNoMoves) {
     s.AbleAction = 0;
     MakeNewGrid();

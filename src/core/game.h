@@ -195,6 +195,8 @@ class Game {
   void SetTargetLabel(int target);
   void StartValues();
   void LeaveScreen();
+  // Leaving a finished game: its records stored, the screen left, the profile written.
+  void LeaveFinishedGame();
   int TargetRowIndex(int target) const;
   int CellAt(double twips) const;
   std::string CellRefAt(double x, double y) const;

@@ -31,6 +31,15 @@ enum Msg : int {
 inline constexpr int kBoxCount = 8;
 inline constexpr Rgb kWhite{255, 255, 255};
 
+// A completed level as its level-up box shows it: the level's score, its best hand and that
+// hand's score, and the rating the level got against the player's history when it was gained.
+struct LevelUpFigures {
+  std::int64_t LvScore = 0;
+  std::int64_t LvBestScore = 0;
+  std::string LvBestHand;
+  int Rating = 0;
+};
+
 struct GameState {
   // The board.
   Board<Tile> Grid{};
@@ -134,11 +143,15 @@ struct GameState {
   int ShownTarget = 0;
   int TargetAnim = 0;
 
-  // Pop-up boxes: phase per code (index code - 1), streak positions, the level-up rating, and
-  // the game-over box's own phase (0..15).
+  // Pop-up boxes: phase per code (index code - 1), streak positions, and the game-over box's own
+  // phase (0..15).
   std::array<int, kBoxCount> BoxPhase{};
   std::array<std::vector<std::optional<int>>, kBoxCount> Streaks{};
-  std::optional<int> LvUpRating;
+  // One entry per level-up box raised and not yet dismissed, oldest first: the front belongs to
+  // the box on screen (or the next one to come up). The level-up box draws LvUpShown, which it
+  // keeps while it fades out and empties once it has closed.
+  std::deque<LevelUpFigures> LvUpQueue;
+  std::optional<LevelUpFigures> LvUpShown;
   int GOPhase = 0;
 
   // Side-panel read-outs as the window shows them.

@@ -1,6 +1,7 @@
 // Levels: the level-up step, the experience gauge in LvBox and the rating of a completed level.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/game.h"
 
@@ -16,7 +17,17 @@ void Game::ChkLevelUp() {
   s.Exp -= static_cast<double>(s.NLv);
   s.NLv = static_cast<std::int64_t>(s.Lv) * 14 + 10;
   AppendLog("LU|");
-  if (s.GameOver == 0) ShowMessage(kMsgLevelUp);
+  // The completed level is rated and its figures are fixed now, whether or not its box is ever
+  // drawn (a box can be dismissed before a tick draws it, wait behind other boxes or be dropped
+  // at game over); the next level's figures start from here.
+  LevelUpFigures done{s.LvScore, s.LvBestScore, s.LvBestHand, RateLvScore()};
+  s.LvScore = 0;
+  s.LvBestScore = 0;
+  s.LvBestHand.clear();
+  if (s.GameOver == 0) {
+    ShowMessage(kMsgLevelUp);
+    s.LvUpQueue.push_back(std::move(done));
+  }
   if (s.Lv == 2 && s.HandsMade == 13 && s.Score == 325) {
     ShowMessage(kMsgPairKing);
     AppendLog("*5|");

@@ -56,6 +56,9 @@ void Game::EndGame() {
   GameState& s = State;
   s.GameOver = 1;
   s.DoingBurns = 1;
+  // A game that is over can only be left as finished, through the Main Menu button: the
+  // leave-game panel closes now, not at its watch's next tick.
+  s.SAQVisible = false;
   m_profile.GamesFinished += 1;
   m_profile.SumHands += static_cast<double>(s.HandsMade);
   m_profile.SumLevels += LevelReached();

@@ -101,15 +101,25 @@ void Game::LeaveScreen() {
 void Game::MainMenuButton() {
   GameState& s = State;
   if (s.GameOver != 1) {
-    if (s.AbleAction != 0 && s.ShowMsg <= 0) {
+    // A released selection is evaluated by the next tick, and its hand may end the game: the
+    // panel waits until that release has been evaluated, so it never opens over a game that is
+    // about to be over. A release made with no selection evaluates nothing and does not hold
+    // the panel back.
+    const bool releasePending = s.CheckMe == 1 && !s.CSelStart.empty();
+    if (s.AbleAction != 0 && s.ShowMsg <= 0 && !releasePending) {
       s.AbleAction = 0;
       s.SAQVisible = true;
     }
     return;
   }
+  LeaveFinishedGame();
+}
+
+void Game::LeaveFinishedGame() {
   StoreRecords();
   PaintGOBox(-1);
   LeaveScreen();
+  State.SAQVisible = false;
   if (OnStoreProfile) OnStoreProfile();
 }
 
@@ -127,19 +137,33 @@ void Game::StoreRecords() {
     p.LongestGame = static_cast<double>(s.GameTime);
 }
 
+// A finished game can only be left as finished: whichever button of the panel is pressed, it is
+// neither saved (it could be resumed and finished again) nor played on.
 void Game::SaveAndQuit(const std::string& date) {
+  if (State.GameOver == 1) {
+    LeaveFinishedGame();
+    return;
+  }
   SaveGame(date);
   QuitDontSave();
   if (OnStoreProfile) OnStoreProfile();
 }
 
 void Game::QuitDontSave() {
+  if (State.GameOver == 1) {
+    LeaveFinishedGame();
+    return;
+  }
   LeaveScreen();
   State.SAQVisible = false;
   State.AbleAction = 1;
 }
 
 void Game::CancelLeave() {
+  if (State.GameOver == 1) {
+    LeaveFinishedGame();
+    return;
+  }
   State.SAQVisible = false;
   State.AbleAction = 1;
 }

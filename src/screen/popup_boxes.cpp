@@ -39,7 +39,7 @@ void Game::PaintBox(int code, const BoxLook& look) {
   if (p >= 5) p = 5;
   if (p <= 0) {
     p = 0;
-    if (code == kMsgLevelUp) s.LvUpRating.reset();
+    if (code == kMsgLevelUp) s.LvUpShown.reset();
     return;
   }
   if (code == kMsgKorVu) {
@@ -100,19 +100,27 @@ void Game::PaintLvUpBox() {
       540,
       [this](Canvas& pic) {
         GameState& s = State;
+        // The box on screen shows the oldest level-up not dismissed; a fading box keeps what it
+        // showed last.
+        if (s.ShowMsg == kMsgLevelUp && !s.LvUpQueue.empty()) s.LvUpShown = s.LvUpQueue.front();
         pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
         Text(pic, "Level Up!", 500, 200, kYellow, 24);
         Text(pic, "Level Score:", 100, 1200, kYellow, 12);
-        Text(pic, Commatise(s.LvScore), 1750, 1200, kWhite, 12);
-        if (!s.LvUpRating) s.LvUpRating = RateLvScore();
-        pic.PaintPicture({PictureName::LVScorePic, *s.LvUpRating}, 1500, 1250, RasterOp::Or);
+        // A box raised without a level gained (a scripted state) shows the running level's
+        // figures and no rating.
+        const LevelUpFigures running{s.LvScore, s.LvBestScore, s.LvBestHand, -1};
+        const LevelUpFigures& shown = s.LvUpShown ? *s.LvUpShown : running;
+        Text(pic, Commatise(shown.LvScore), 1750, 1200, kWhite, 12);
+        if (shown.Rating >= 0 && shown.Rating <= 4) {
+          pic.PaintPicture({PictureName::LVScorePic, shown.Rating}, 1500, 1250, RasterOp::Or);
+        }
         Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
         for (std::size_t i = 1; i <= 5; ++i) {
-          if (s.LvBestHand.size() < 2 * i) break;
+          if (shown.LvBestHand.size() < 2 * i) break;
           PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
-                        s.LvBestHand.substr(2 * i - 2, 2));
+                        shown.LvBestHand.substr(2 * i - 2, 2));
         }
-        Text(pic, "for " + Commatise(s.LvBestScore) + " pts", 1400, 2040, {200, 255, 200}, 10);
+        Text(pic, "for " + Commatise(shown.LvBestScore) + " pts", 1400, 2040, {200, 255, 200}, 10);
         Text(pic, "Click to continue", 100, kLvUpH - 260, {250, 150, 150}, 8);
       }};
   PaintBox(kMsgLevelUp, look);

@@ -305,7 +305,7 @@ TEST_F(GameTest, GlowRunsFiveFramesThenPausesTwentyFiveToThirtyNineTicks) {
     SCOPED_TRACE("draw " + std::to_string(r));
     StartOn(rows);
     game.UpdGrid(Request::NewGame);
-    random.Queue(r);
+    cosmetic.Queue(r);        // the pause is only shown
     std::vector<int> frames;  // glow frame drawn per tick, -1 for none
     for (int tick = 0; tick < 4 + dark + 5; ++tick) {
       rec.log->clear();

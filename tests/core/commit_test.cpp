@@ -533,13 +533,14 @@ TEST_F(CommitTest, FlyingTilesNeverStartWithoutHorizontalSpeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);
     Start(With({"11", "11", "11"}, 2, 5, kAcross));
-    random.Queue(c.draw);
-    random.Queue(0.5);
+    // The flight is only shown: its draws come from the cosmetic generator.
+    cosmetic.Queue(c.draw);
+    cosmetic.Queue(0.5);
     Drag(2, 5, 4, 5);
     // The selection painter, which the tick runs after the board update, commits the hand.
     game.PaintSel();
     ASSERT_EQ(s.HandsMade, 1);
-    EXPECT_EQ(random.QueuedCount(), 0u);
+    EXPECT_EQ(cosmetic.QueuedCount(), 0u);
     EXPECT_DOUBLE_EQ(s.BitVX, c.bitVX);
     EXPECT_DOUBLE_EQ(s.BitVY, -0.15);
     EXPECT_EQ(s.BitX, 2);

@@ -93,6 +93,7 @@ TEST_F(GameTest, DismissalEffectsByCode) {
     s.LvScore = 500;
     s.LvBestHand = "222222";
     s.LvBestScore = 350;
+    if (code == kMsgLevelUp) s.LvUpQueue = {{300, 100, "1111", 2}};
     Click(game);
 
     if (code == kMsgGameOver) {
@@ -102,10 +103,12 @@ TEST_F(GameTest, DismissalEffectsByCode) {
       EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
       EXPECT_THAT(Queue(s), IsEmpty());
     }
-    const bool levelUp = code == kMsgLevelUp;
-    EXPECT_EQ(s.LvScore, levelUp ? 0 : 500);
-    EXPECT_EQ(s.LvBestHand, levelUp ? "" : "222222");
-    EXPECT_EQ(s.LvBestScore, levelUp ? 0 : 350);
+    // The level-up box's figures go with it; the running level's figures were reset when the
+    // level was gained, and no dismissal touches them.
+    EXPECT_TRUE(s.LvUpQueue.empty());
+    EXPECT_EQ(s.LvScore, 500);
+    EXPECT_EQ(s.LvBestHand, "222222");
+    EXPECT_EQ(s.LvBestScore, 350);
 
     if (code == kMsgNoMoves) {
       // A new board: empty bottom row, full rows above, and busy until it has fallen.
@@ -152,9 +155,11 @@ TEST_F(GameTest, BoxesRaisedWhileBusyWaitForRestToBeDismissed) {
   ASSERT_EQ(Queue(s), std::vector<int>{kMsgLevelUp});
   Click(game);
   EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
-  EXPECT_EQ(s.LvScore, 350);
+  ASSERT_EQ(s.LvUpQueue.size(), 1u);
+  EXPECT_EQ(s.LvUpQueue.front().LvScore, 350);
   Click(game);
   EXPECT_EQ(s.ShowMsg, 0);
+  EXPECT_TRUE(s.LvUpQueue.empty());
   EXPECT_EQ(s.LvScore, 0);
   EXPECT_EQ(s.LvBestHand, "");
 }

@@ -160,16 +160,22 @@ TEST_F(LevelUpInPlay, ThirteenPairsMakeThePairKing) {
   EXPECT_THAT(s.MsgQ, ElementsAre(kMsgPairKing));
   EXPECT_THAT(s.BestFile, HasSubstr("LU|*5|"));
 
-  // The level's figures: all 325 points, the first of the equal pairs as its best hand.
-  EXPECT_EQ(s.LvScore, 325);
-  EXPECT_EQ(s.LvBestScore, 25);
-  EXPECT_EQ(s.LvBestHand, "1111");
-
-  Settle();
-  game.MouseUp(1, 250, 250);  // dismisses the level-up box
+  // The level's figures go with its box: all 325 points, the first of the equal pairs as its
+  // best hand, rated as the level's first completion. Level 2 starts from nothing.
+  ASSERT_EQ(s.LvUpQueue.size(), 1u);
+  EXPECT_EQ(s.LvUpQueue.front().LvScore, 325);
+  EXPECT_EQ(s.LvUpQueue.front().LvBestScore, 25);
+  EXPECT_EQ(s.LvUpQueue.front().LvBestHand, "1111");
+  EXPECT_EQ(s.LvUpQueue.front().Rating, 4);
+  EXPECT_EQ(profile.LvRecords[1], 325);
+  EXPECT_EQ(profile.LvCounts[1], 1);
   EXPECT_EQ(s.LvScore, 0);
   EXPECT_EQ(s.LvBestScore, 0);
   EXPECT_EQ(s.LvBestHand, "");
+
+  Settle();
+  game.MouseUp(1, 250, 250);  // dismisses the level-up box
+  EXPECT_TRUE(s.LvUpQueue.empty());
   EXPECT_EQ(s.ShowMsg, kMsgPairKing);
 }
 

@@ -100,7 +100,7 @@ TEST_P(Spawn, NewTileBecomesAVolatileAboveTheLevelsThreshold) {
   s.LvBurns = c.lvBurns;
   s.CoolDown = c.coolDown;
   s.Grid[0][0] = kEmpty;
-  s.GlowFrame = 0;    // no glow draw in this tick
+  s.GlowFrame = 4;    // the glow's pause begins in this tick, its length not drawn from `random`
   random.Queue(0.2);  // colour 1
   random.Queue(0.5);  // number 3
   random.Queue(c.r);

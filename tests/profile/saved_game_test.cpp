@@ -334,6 +334,123 @@ TEST_F(SavedGameTest, LeavingAFinishedGameStoresItsRecords) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A game that is over is left only as a finished game
+
+enum class PanelButton { SaveAndQuit, QuitDontSave, Cancel };
+
+struct LeaveCase {
+  const char* name;
+  bool over;   // the released hand ends the game (its burn step finds a volatile at the bottom)
+  bool panel;  // the panel was open: over the falling hand, or opened at rest
+  PanelButton button;
+  bool sgExists;
+  int gamesFinished;
+  int hsRows;
+  bool left;   // the game screen was left
+  int writes;  // profile writes made by the button
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LeaveTest : public SavedGameTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// Main Menu comes in the same tick as the release of the game's last hand: it waits for the
+// release to be evaluated. Whatever the panel's state, its buttons on a finished game leave it as
+// finished: no saved game to resume, one finished game, one hi-score row, one profile write.
+TEST_P(LeaveTest, ReleaseMainMenuAndPanelButtons) {
+  const LeaveCase& c = GetParam();
+  // The pair is played; the better run stays, so the first hand is no Perfect Start and the board
+  // keeps a hand.
+  Rows rows =
+      With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}, {5, 5, "44"}, {6, 5, "44"}, {7, 5, "44"}});
+  if (c.over) rows = With(rows, {{9, 9, "12B"}});
+  StartOn(rows);
+  s.ScreenVisible = true;
+  int writes = 0;
+  game.OnStoreProfile = [&writes] { ++writes; };
+
+  Drag(0, 9, 1, 9);
+  game.MainMenuButton();
+  EXPECT_FALSE(s.SAQVisible) << "Main Menu while the release waits for its tick";
+  EXPECT_EQ(s.AbleAction, 1);
+  game.Timer1Tick();
+  ASSERT_EQ(s.HandsMade, 1);
+  if (c.panel && c.over) {
+    s.SAQVisible = true;  // a panel left open over the hand that ends the game
+  }
+  Settle();
+  ASSERT_EQ(s.GameOver, c.over ? 1 : 0);
+  EXPECT_FALSE(s.SAQVisible) << "the panel closes when the game ends, before its watch ticks";
+  ASSERT_EQ(profile.GamesFinished, c.over ? 1 : 0);
+  if (c.panel && !c.over) {
+    game.MainMenuButton();
+    ASSERT_TRUE(s.SAQVisible);
+  }
+
+  writes = 0;
+  switch (c.button) {
+    case PanelButton::SaveAndQuit:
+      game.SaveAndQuit("25th April '08");
+      break;
+    case PanelButton::QuitDontSave:
+      game.QuitDontSave();
+      break;
+    case PanelButton::Cancel:
+      game.CancelLeave();
+      break;
+  }
+
+  EXPECT_EQ(profile.Saved.SGExists, c.sgExists);
+  EXPECT_EQ(profile.GamesFinished, c.gamesFinished);
+  EXPECT_EQ(hiScores.HSCount, c.hsRows);
+  EXPECT_EQ(!s.ScreenVisible, c.left);
+  EXPECT_EQ(!s.Timer1Enabled, c.left);
+  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_EQ(writes, c.writes);
+  if (c.over) {
+    EXPECT_EQ(profile.MostHands, 1) << "the finished game's records are stored";
+    EXPECT_EQ(s.GOPhase, 0);
+  }
+}
+
+constexpr bool kOver = true, kRunning = false, kPanel = true, kNoPanel = false, kLeft = true,
+               kStays = false;
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LeaveTest,
+    ::testing::Values(
+        LeaveCase{"RunningSaveAndQuit", kRunning, kPanel, PanelButton::SaveAndQuit, true, 0, 0,
+                  kLeft, 1},
+        LeaveCase{"RunningQuitDontSave", kRunning, kPanel, PanelButton::QuitDontSave, false, 0, 0,
+                  kLeft, 0},
+        LeaveCase{"RunningCancel", kRunning, kPanel, PanelButton::Cancel, false, 0, 0, kStays, 0},
+        // Saving at the end of a session presses Save & Quit without the panel.
+        LeaveCase{"RunningSaveAndQuitNoPanel", kRunning, kNoPanel, PanelButton::SaveAndQuit, true,
+                  0, 0, kLeft, 1},
+        LeaveCase{"OverSaveAndQuit", kOver, kPanel, PanelButton::SaveAndQuit, false, 1, 1, kLeft,
+                  1},
+        LeaveCase{"OverQuitDontSave", kOver, kPanel, PanelButton::QuitDontSave, false, 1, 1, kLeft,
+                  1},
+        LeaveCase{"OverCancel", kOver, kPanel, PanelButton::Cancel, false, 1, 1, kLeft, 1},
+        LeaveCase{"OverSaveAndQuitNoPanel", kOver, kNoPanel, PanelButton::SaveAndQuit, false, 1, 1,
+                  kLeft, 1},
+        LeaveCase{"OverQuitDontSaveNoPanel", kOver, kNoPanel, PanelButton::QuitDontSave, false, 1,
+                  1, kLeft, 1},
+        LeaveCase{"OverCancelNoPanel", kOver, kNoPanel, PanelButton::Cancel, false, 1, 1, kLeft,
+                  1}),
+    [](const ::testing::TestParamInfo<LeaveCase>& p) { return std::string(p.param.name); });
+
+// A release made with no selection evaluates nothing and does not hold Main Menu back.
+TEST_F(SavedGameTest, MainMenuOpensAfterAReleaseWithoutASelection) {
+  StartMidGame();
+  game.MouseUp(1, 250, 250);
+  ASSERT_EQ(s.CheckMe, 1);
+  game.MainMenuButton();
+  EXPECT_TRUE(s.SAQVisible);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The date kept with a saved game
 
 TEST(StrDateTest, DayWithItsSuffixMonthAndTwoDigitYear) {

@@ -313,7 +313,8 @@ TEST_F(PopupBoxTest, LevelUpBoxShowsScoreRatingAndBestHand) {
   s.LvScore = 12345;
   s.LvBestScore = 1500;
   s.LvBestHand = "2134";
-  game.ShowMessage(kMsgLevelUp);
+  s.Exp = static_cast<double>(s.NLv);
+  game.ChkLevelUp();
   Tick();
   std::vector<std::string> content;
   for (const auto& call : *rec.log) {
@@ -353,49 +354,126 @@ TEST_F(PopupBoxTest, LevelUpBoxShowsScoreRatingAndBestHand) {
   EXPECT_EQ(streaks, 30);
 }
 
-// The level is rated on the first drawn tick after the box had fully closed, and the rating is
-// kept while the box stays open or reopens before it has closed.
-TEST_F(PopupBoxTest, LevelUpBoxRatesTheLevelOncePerShowing) {
-  s.Lv = 3;
-  s.LvScore = 300;
-  game.ShowMessage(kMsgLevelUp);
-  for (int i = 0; i < 3; ++i) {
-    Tick();
-    EXPECT_EQ(Calls("LVPic Picture LVScorePic"),
-              (DrawLog{"LVPic Picture LVScorePic(4) at 1500,1250 or"}));
+// A level is rated when it is gained, and its box shows that level's own figures and rating
+// whenever (and whether) it is drawn: the profile's per-level statistics depend on play alone,
+// not on clicks or on the boxes drawn.
+enum class LevelUpTiming {
+  SecondClickInTheSameTick,
+  QueuedBehindExcellent,
+  ConsecutiveTicks,
+  DroppedAtGameOver
+};
+
+struct LevelUpTimingCase {
+  const char* name;
+  LevelUpTiming timing;
+  std::vector<std::string> shown;  // each level-up box's content in turn, as drawn
+};
+
+class LevelUpTimingTest : public PopupBoxTest,
+                          public ::testing::WithParamInterface<LevelUpTimingCase> {
+ protected:
+  // A full tick, noting what the level-up box drew when that changed: its score, its rating icon
+  // and its best hand's score.
+  void FullTick() {
+    rec.log->clear();
+    game.Timer1Tick();
+    std::string score, rating, best;
+    for (const auto& call : Calls("LVPic Print ")) {
+      if (call.find(" at 1750,1200 ") != std::string::npos)
+        score = call.substr(12, call.find(" at ") - 12);
+      if (call.find(" at 1400,2040 ") != std::string::npos)
+        best = call.substr(12, call.find(" at ") - 12);
+    }
+    for (const auto& call : Calls("LVPic Picture LVScorePic("))
+      rating = call.substr(25, 1);
+    if (score.empty()) return;
+    const std::string now = score + " rated " + rating + ", " + best;
+    if (shown.empty() || shown.back() != now) shown.push_back(now);
   }
-  EXPECT_EQ(profile.LvCounts[2], 1);
-  EXPECT_EQ(profile.LvRecords[2], 300);
 
-  Click();  // the next level-up comes before the box has closed
-  Tick();
-  game.ShowMessage(kMsgLevelUp);
-  s.LvScore = 500;
-  Tick();
-  EXPECT_EQ(Calls("LVPic Picture LVScorePic"),
-            (DrawLog{"LVPic Picture LVScorePic(4) at 1500,1250 or"}));
-  EXPECT_EQ(profile.LvCounts[2], 1);
+  std::vector<std::string> shown;
+};
 
-  Click();
-  for (int i = 0; i < 6; ++i)
-    Tick();
-  EXPECT_TRUE(rec.log->empty());
-  s.LvScore = 500;
-  game.ShowMessage(kMsgLevelUp);
-  Tick();
-  Tick();
-  EXPECT_EQ(profile.LvCounts[2], 2);
-  EXPECT_EQ(profile.LvTotals[2], 800);
-  EXPECT_EQ(Calls("LVPic Picture LVScorePic"),
-            (DrawLog{"LVPic Picture LVScorePic(3) at 1500,1250 or"}));  // a new record
+TEST_P(LevelUpTimingTest, LevelsAreRatedWhenGainedAndBoxesShowTheirOwnLevel) {
+  const LevelUpTimingCase& c = GetParam();
+  // A resting board with one pair; an active volatile waits in the bottom row for a burn step.
+  StartOn(With(DeadBoard(), {{4, 9, "33"}, {5, 9, "33"}, {0, 9, "12B"}}));
+  // Level 1 is complete with 300 points: its fifth completion, at the rounded-down average of
+  // all five (rating 2), below the record of 500.
+  profile.LvRecords[1] = 500;
+  profile.LvTotals[1] = 1200;
+  profile.LvCounts[1] = 4;
+  s.LvScore = 300;
+  s.LvBestScore = 120;
+  s.LvBestHand = "2122";
+  s.Exp = c.timing == LevelUpTiming::ConsecutiveTicks ? 63 : 25;  // 25 + 38: level 3 too
+  if (c.timing != LevelUpTiming::ConsecutiveTicks) game.ShowMessage(kMsgExcellent);
+
+  FullTick();  // the level-up
+  switch (c.timing) {
+    case LevelUpTiming::SecondClickInTheSameTick:
+      Click();
+      Click();
+      break;
+    case LevelUpTiming::QueuedBehindExcellent:
+      FullTick();
+      Click();
+      break;
+    case LevelUpTiming::ConsecutiveTicks:
+      FullTick();  // level 3
+      FullTick();
+      Click();
+      break;
+    case LevelUpTiming::DroppedAtGameOver:
+      // The next rest runs a burn step: the volatile in the bottom row ends the game.
+      s.AbleAction = 0;
+      s.HandsMade += 1;
+      break;
+  }
+  for (int i = 0; i < 30; ++i)
+    FullTick();
+  if (c.timing != LevelUpTiming::DroppedAtGameOver) Click();
+  for (int i = 0; i < 10; ++i)
+    FullTick();
+
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(profile.LvCounts[1], 5);
+  EXPECT_EQ(profile.LvTotals[1], 1500);
+  EXPECT_EQ(profile.LvRecords[1], 500);
+  const bool twoLevels = c.timing == LevelUpTiming::ConsecutiveTicks;
+  // Level 2 passed without a hand: a first completion with 0 points.
+  EXPECT_EQ(profile.LvCounts[2], twoLevels ? 1 : 0);
+  EXPECT_EQ(profile.LvTotals[2], 0);
+  EXPECT_EQ(profile.LvRecords[2], 0);
+  EXPECT_EQ(s.Lv, twoLevels ? 3 : 2);
+  EXPECT_EQ(s.LvScore, 0);  // the next level starts from nothing
+  EXPECT_TRUE(s.LvUpQueue.empty());
+  EXPECT_EQ(s.GameOver, c.timing == LevelUpTiming::DroppedAtGameOver ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, LevelUpTimingTest,
+    ::testing::Values(
+        // Box 6 and the level-up box behind it dismissed before a tick drew the latter.
+        LevelUpTimingCase{"SecondClickInTheSameTick", LevelUpTiming::SecondClickInTheSameTick, {}},
+        LevelUpTimingCase{"QueuedBehindExcellent",
+                          LevelUpTiming::QueuedBehindExcellent,
+                          {"300 rated 2, for 120 pts"}},
+        LevelUpTimingCase{"ConsecutiveTicks",
+                          LevelUpTiming::ConsecutiveTicks,
+                          {"300 rated 2, for 120 pts", "0 rated 4, for 0 pts"}},
+        // Box 6 stays until the collapse replaces it and drops the queued level-up box.
+        LevelUpTimingCase{"DroppedAtGameOver", LevelUpTiming::DroppedAtGameOver, {}}),
+    [](const ::testing::TestParamInfo<LevelUpTimingCase>& p) { return std::string(p.param.name); });
 
 // A new game's level best hand "0000000000" shows five red tiles numbered 0; after a dismissal
 // the best hand is empty and no tiles show.
 TEST_F(PopupBoxTest, LevelUpBoxMiniTilesForStartAndEmptyBestHands) {
   s.LvBestHand = "0000000000";
   s.LvBestScore = 0;
-  game.ShowMessage(kMsgLevelUp);
+  s.Exp = static_cast<double>(s.NLv);
+  game.ChkLevelUp();
   Tick();
   DrawLog expected;
   for (int i = 1; i <= 5; ++i) {
@@ -417,7 +495,8 @@ TEST_F(PopupBoxTest, LevelUpBoxMiniTilesForStartAndEmptyBestHands) {
 
   Click();
   EXPECT_EQ(s.LvBestHand, "");
-  game.ShowMessage(kMsgLevelUp);
+  s.Exp = static_cast<double>(s.NLv);
+  game.ChkLevelUp();
   Tick();
   EXPECT_FALSE(Calls("LVPic Print Top Hand:").empty());
   EXPECT_TRUE(Calls("LVPic Picture ColourBox").empty());

@@ -44,12 +44,11 @@ class ScriptedGame : public ::testing::Test {
   std::string State(const std::string& field) { return JsonField(Run("state\n"), field); }
   std::string Profile(const std::string& field) { return JsonField(Run("profile?\n"), field); }
 
-  // A committed hand: queue the commit's two flight draws and the given refill draws, drag, tick
-  // once (the commit) and let the board settle.
+  // A committed hand: queue the given refill draws, drag, tick once (the commit) and let the
+  // board settle.
   void Hand(int c1, int r1, int c2, int r2, const std::string& refillDraws) {
-    Run("draws 0.25 0.5 " + refillDraws + "\ndrag " + std::to_string(c1) + " " +
-        std::to_string(r1) + " " + std::to_string(c2) + " " + std::to_string(r2) +
-        "\ntick\nsettle\n");
+    Run("draws " + refillDraws + "\ndrag " + std::to_string(c1) + " " + std::to_string(r1) + " " +
+        std::to_string(c2) + " " + std::to_string(r2) + "\ntick\nsettle\n");
     ++hands;
     EXPECT_EQ(State("HandsMade"), std::to_string(hands));
   }
@@ -93,9 +92,8 @@ TEST_F(ScriptedGame, EveryMilestoneEchoTargetsAndAVolatileToGameOver) {
     EXPECT_EQ(record.substr(5), "X|");  // level 1: no markers
   }
 
-  // Level 1: thirteen pairs taken from the top row, each refilled with the next pair. The glow
-  // is held off so its draws do not interleave with the pinned ones.
-  Run("set GlowFrame -100000\n" + deadWith({{0, "11"}, {1, "11"}}) + "set AbleAction 0\ntick\n");
+  // Level 1: thirteen pairs taken from the top row, each refilled with the next pair.
+  Run(deadWith({{0, "11"}, {1, "11"}}) + "set AbleAction 0\ntick\n");
   ASSERT_EQ(State("GridHS"), "25");
   for (int k = 1; k <= 13; ++k) {
     const std::string next = k % 2 == 1 ? "01" : "11";  // alternate, so no hand echoes

@@ -52,6 +52,16 @@ TEST_F(SimCommands, RefusedCommandsPrintOneErrorAndChangeNothing) {
       "set CSelStart 123",
       "set GridHS 1.5",
       "set LvUpRating 7",
+      // Values out of the ranges the engine indexes or codes with.
+      "set SelFlash -1",
+      "set SelFlash 4",
+      "set BoxPhase 0 0 0 0 0 0 0 6",
+      "set BoxPhase 0 -1 0 0 0 0 0 0",
+      "set GOPhase 16",
+      "set ShowMsg 9",
+      "set ShowMsg -1",
+      "set MsgQ 5 0",
+      "set Lv 0",
       "set Grid 11",
       "profile Nothing 1",
       "profile LvRecords(26) 5",
@@ -85,6 +95,24 @@ TEST_F(SimCommands, RefusedCommandsPrintOneErrorAndChangeNothing) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << command;
   }
   EXPECT_EQ(Run("state\nprofile?\nlog\n"), before);
+}
+
+TEST_F(SimCommands, SetAndProfileWithoutANameSayWhatIsMissing) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {{"set", "error: set needs a name\n"},
+               {"set  \t ", "error: set needs a name\n"},
+               {"profile", "error: profile needs a name\n"}};
+  for (const auto& c : cases) {
+    bool ok = true;
+    EXPECT_EQ(Run(std::string(c.line) + "\n", &ok), c.error) << c.line;
+    EXPECT_FALSE(ok);
+  }
+  // The ends of a range are taken.
+  bool ok = false;
+  Run("set SelFlash 3\nset SelFlash 0\nset GOPhase 15\nset BoxPhase 5 0 0 0 0 0 0 5\n", &ok);
+  EXPECT_TRUE(ok);
 }
 
 TEST_F(SimCommands, ARunWithAnErrorGoesOnAndFailsAtTheEnd) {
@@ -216,6 +244,58 @@ TEST_F(SimCommands, AutoplayStopsAfterItsHands) {
   const std::string printed = Run("seed 11\nnew\nautoplay 3\n");
   EXPECT_EQ(JsonField(printed, "hands"), "3");
   EXPECT_EQ(JsonField(printed, "gameover"), "0");
+}
+
+// A selection left anchored does not take the place of autoplay's own press.
+TEST_F(SimCommands, AutoplayCancelsAnAnchoredSelectionFirst) {
+  Run("seed 11\nnew\nsettle\npress L 0 0\n");
+  bool ok = false;
+  const std::string printed = Run("autoplay 3\n", &ok);
+  EXPECT_TRUE(ok) << printed;
+  EXPECT_EQ(JsonField(printed, "hands"), "3");
+  EXPECT_EQ(JsonField(Run("state\n"), "HandsMade"), "3");
+}
+
+TEST_F(SimCommands, AutoplayFailsWhenAHandIsNotMade) {
+  // A game-over flag other than 1 refuses every new selection without a game-over box.
+  Run("seed 11\nnew\nsettle\nset GameOver 2\n");
+  bool ok = true;
+  const std::string printed = Run("autoplay 2\n", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(printed.rfind("error: the hand ", 0), 0u) << printed;
+  EXPECT_NE(printed.find(" was not made\n"), std::string::npos) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+}
+
+// As in the window, a tick runs after each dismissal, so the next box is drawn before it is
+// dismissed in turn.
+TEST_F(SimCommands, AutoplayTicksAfterEachDismissal) {
+  Run("seed 11\nnew\nsettle\nset ShowMsg 5\nset MsgQ 6 2\n");
+  const std::string printed = Run("autoplay 0\n");
+  EXPECT_EQ(JsonField(printed, "ticks"), "3") << printed;
+  EXPECT_EQ(JsonField(Run("state\n"), "ShowMsg"), "0");
+}
+
+// A game's tiles depend on its seed and its moves only: resting ticks before the moves, which
+// run the multiplier glow (at level 1 too), change nothing of its log.
+TEST_F(SimCommands, IdleTicksLeaveTheGameAsItWas) {
+  std::string reference;
+  for (const int idle : {0, 1, 37, 200}) {
+    SCOPED_TRACE(idle);
+    std::ostringstream printed;
+    sim::Sim fresh(printed);
+    std::istringstream in("seed 42\nnew\nsettle\ntick " + std::to_string(idle) +
+                          "\nautoplay 2\nlog\n");
+    ASSERT_TRUE(fresh.Run(in)) << printed.str();
+    const std::string log = fresh.game().State.BestFile;
+    EXPECT_EQ(JsonField(printed.str(), "hands"), "2");
+    if (idle == 0) {
+      reference = log;
+    } else {
+      EXPECT_EQ(log, reference);
+    }
+  }
+  EXPECT_NE(reference.find("|H"), std::string::npos);
 }
 
 }  // namespace

@@ -219,8 +219,11 @@ TEST_F(SimFiles, ProfileSavedMidGameIsResumedByAnotherRunWithEveryFigure) {
 
   // Both runs resume the game and play on with the same draws: the same game follows.
   run.Ok("continue\n");
-  const std::string playOn = "seed 77\nautoplay 8\n";
-  EXPECT_EQ(second.Ok(playOn), run.Ok(playOn));
+  const std::string playOn = "seed 77\nautoplay 3\n";
+  const std::string played = run.Ok(playOn);
+  EXPECT_EQ(second.Ok(playOn), played);
+  // Still running: a game over would write the best file the two runs share.
+  EXPECT_EQ(JsonField(played, "gameover"), "0");
   const std::string first = run.Ok("state\n");
   const std::string later = second.Ok("state\n");
   for (const char* field : kSavedFields)

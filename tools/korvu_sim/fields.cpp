@@ -1,5 +1,6 @@
 #include "korvu_sim/fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -86,6 +87,30 @@ FieldDef<Record> Number(const std::string& name, T Record::*member) {
           }};
 }
 
+// A whole-number field the engine keeps within lo..hi (it indexes tables or pictures with it);
+// other values are refused.
+template <typename Record, typename T>
+FieldDef<Record> Ranged(const std::string& name, T Record::*member, double lo, double hi) {
+  FieldDef<Record> field = Number(name, member);
+  field.set = [member, lo, hi, name](Record& r, const std::string& value) -> std::string {
+    double v;
+    if (!ParseWhole(value, v)) return "not a number: " + value;
+    if (v < lo || v > hi) {
+      return name + " must lie in " + JsonNumber(lo) + ".." + JsonNumber(hi) + ": " + value;
+    }
+    r.*member = static_cast<T>(v);
+    return "";
+  };
+  return field;
+}
+
+std::string LevelUpJson(const LevelUpFigures& f) {
+  return "{\"LvScore\":" + JsonNumber(static_cast<double>(f.LvScore)) +
+         ",\"LvBestScore\":" + JsonNumber(static_cast<double>(f.LvBestScore)) +
+         ",\"LvBestHand\":" + JsonString(f.LvBestHand) + ",\"Rating\":" + JsonNumber(f.Rating) +
+         "}";
+}
+
 template <typename Record>
 FieldDef<Record> Text(const std::string& name, std::string Record::*member) {
   return {name, [member](const Record& r) { return JsonString(r.*member); },
@@ -168,11 +193,14 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         Number("CheckMe", &S::CheckMe),
         CellRef("CSelStart", &S::CSelStart),
         CellRef("CSelEnd", &S::CSelEnd),
-        Number("ShowMsg", &S::ShowMsg),
+        Ranged("ShowMsg", &S::ShowMsg, 0, kBoxCount),
         {"MsgQ", [](const S& s) { return JsonArray(s.MsgQ); },
          [](S& s, const std::string& value) -> std::string {
            std::vector<double> v;
            if (!ParseList(value, v, true)) return "expected message codes";
+           for (double code : v) {
+             if (code < 1 || code > kBoxCount) return "a message code lies in 1..8";
+           }
            s.MsgQ.assign(v.begin(), v.end());
            return "";
          }},
@@ -181,7 +209,7 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         Number("GameTime", &S::GameTime),
         Number("Score", &S::Score),
         Number("HandsMade", &S::HandsMade),
-        Number("Lv", &S::Lv),
+        Ranged("Lv", &S::Lv, 1, 2e9),
         Number("NLv", &S::NLv),
         Number("Exp", &S::Exp),
         Number("LvScore", &S::LvScore),
@@ -256,7 +284,7 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         Number("GOFrame", &S::GOFrame),
         NumberArray("ColOff", &S::ColOff, false),
         Number("BurnFrame", &S::BurnFrame),
-        Number("SelFlash", &S::SelFlash),
+        Ranged("SelFlash", &S::SelFlash, 0, 3),
         Number("ShownScore", &S::ShownScore),
         Number("TScoreFrame", &S::TScoreFrame),
         Number("TScoreOf", &S::TScoreOf),
@@ -265,22 +293,31 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         Number("GaugeFlash", &S::GaugeFlash),
         Number("ShownTarget", &S::ShownTarget),
         Number("TargetAnim", &S::TargetAnim),
-        NumberArray("BoxPhase", &S::BoxPhase, true),
-        {"LvUpRating",
-         [](const S& s) { return s.LvUpRating ? JsonNumber(*s.LvUpRating) : JsonString(""); },
+        {"BoxPhase", [](const S& s) { return JsonArray(s.BoxPhase); },
          [](S& s, const std::string& value) -> std::string {
-           const std::string v = Trim(value);
-           double n;
-           if (v.empty()) {
-             s.LvUpRating.reset();
-           } else if (ParseWhole(v, n) && n >= 0 && n <= 4) {
-             s.LvUpRating = static_cast<int>(n);
-           } else {
-             return "expected a rating 0 to 4 or nothing";
+           std::vector<double> v;
+           if (!ParseList(value, v, true) || v.size() != s.BoxPhase.size()) {
+             return "expected " + std::to_string(s.BoxPhase.size()) + " phases";
            }
+           for (double p : v) {
+             if (p < 0 || p > 5) return "a box phase lies in 0..5";
+           }
+           std::copy(v.begin(), v.end(), s.BoxPhase.begin());
            return "";
          }},
-        Number("GOPhase", &S::GOPhase),
+        // The levels' figures are fixed when they are gained; these are read-only.
+        {"LvUpQueue",
+         [](const S& s) {
+           std::string out = "[";
+           for (const auto& f : s.LvUpQueue)
+             out += (out.size() > 1 ? "," : "") + LevelUpJson(f);
+           return out + "]";
+         },
+         nullptr},
+        {"LvUpRating",
+         [](const S& s) { return s.LvUpShown ? JsonNumber(s.LvUpShown->Rating) : JsonString(""); },
+         nullptr},
+        Ranged("GOPhase", &S::GOPhase, 0, 15),
         Text("ScoreLabel", &S::ScoreLabel),
         Text("EchoLabel", &S::EchoLabel),
         Colour("EchoLabelColour", &S::EchoLabelColour),

@@ -122,18 +122,28 @@ std::string Sim::RunAutoplay(std::int64_t limit, Autoplay& result) {
       return "";
     }
     if (s.ShowMsg > 0) {
+      // One tick after each dismissal, as a window shows the next box before the next click.
       Release(0, 0);
+      m_game.Timer1Tick();
+      ++result.ticks;
       continue;
     }
     if (result.hands >= limit) return "";
     const PricedLine best = m_game.BestLine();
     if (best.price == 0) return "no hand on a resting board";
     const double cell = s.VisibleBoardWidth / 10;
+    // A selection left anchored would take the place of the hand's own press: cancel it first.
+    m_game.MouseDown(2, 0, 0);
     m_game.MouseDown(1, (best.x1 + 0.5) * cell, (best.y1 + 0.5) * cell);
     m_game.MouseMove((best.x2 + 0.5) * cell, (best.y2 + 0.5) * cell);
     Release(best.x2, best.y2);
+    const std::int64_t before = s.HandsMade;
     m_game.Timer1Tick();
     ++result.ticks;
+    if (s.HandsMade != before + 1) {
+      return "the hand " + std::to_string(best.x1) + " " + std::to_string(best.y1) + " " +
+             std::to_string(best.x2) + " " + std::to_string(best.y2) + " was not made";
+    }
     ++result.hands;
   }
 }
@@ -205,9 +215,9 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     return "";
   }
   if (command == "set" || command == "profile") {
-    std::string name, value;
-    SplitCommand(rest.empty() ? " " : rest, name, value);
     if (rest.find_first_not_of(" \t") == std::string::npos) return command + " needs a name";
+    std::string name, value;
+    SplitCommand(rest, name, value);
     return command == "set" ? SetStateField(m_game, name, value)
                             : SetProfileField(m_profile, name, value);
   }
