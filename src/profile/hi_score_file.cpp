@@ -1,7 +1,9 @@
 // The hi-score list file HSList.dat: the rows wrapped in random noise, scrambled by the store.
+#include <array>
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "profile/num_val.h"
 #include "profile/storage.h"
@@ -46,6 +48,21 @@ void Storage::BuildHSList() {
   m_store.RTB = std::move(text);
 }
 
+namespace {
+
+// A field of a number column as this program writes it (NumText): digits with at most one point
+// and a leading minus. The noise around the rows never makes one of these whole rows by chance:
+// its codes 50..249 hold neither '0', '1', '.' nor '-'.
+bool IsWrittenNumber(const std::string& field) {
+  try {
+    return !field.empty() && NumText(NumVal(field)) == field;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool Storage::ParseHSList() {
   const std::string& all = m_store.RTB;
   if (all.empty()) return false;
@@ -73,6 +90,37 @@ bool Storage::ParseHSList() {
     (*columns[k % kFieldsPerRow])[k / kFieldsPerRow] = std::move(field);
     start = bar + 1;
   }
+  // A whole file's rows end exactly where its closing noise begins. Rows that end elsewhere
+  // belong to a file cut short (a full disk under another program, a copy broken off): its
+  // closing noise is gone and the bound above falls inside the rows, so the rows are read on to
+  // the end of the file and every whole one is kept.
+  if (start != text.size() || k % kFieldsPerRow != 0) {
+    parsed = HiScoreList();
+    const std::string rest = all.substr(n);
+    std::size_t at = 0;
+    for (int row = 0; row < kHiScoreRows; ++row) {
+      std::array<std::string, kFieldsPerRow> fields;
+      bool whole = true;
+      std::size_t next = at;
+      for (int f = 0; f < kFieldsPerRow && whole; ++f) {
+        const std::size_t bar = rest.find('\\', next);
+        if (bar == std::string::npos) {
+          whole = false;
+          break;
+        }
+        fields[f] = rest.substr(next, bar - next);
+        next = bar + 1;
+        if (f > 0 && !IsWrittenNumber(fields[f])) whole = false;
+      }
+      if (!whole) break;
+      parsed.HSNames[row] = Cp1252ToUtf8(fields[0]);
+      parsed.HSScores[row] = fields[1];
+      parsed.HSHands[row] = fields[2];
+      parsed.HSLevels[row] = fields[3];
+      parsed.HSIds[row] = fields[4];
+      at = next;
+    }
+  }
   m_hiScores.HSNames = parsed.HSNames;
   m_hiScores.HSScores = parsed.HSScores;
   m_hiScores.HSHands = parsed.HSHands;
@@ -95,8 +143,14 @@ void Storage::SetAsideDamagedList() {
   m_hsListWritable = false;
 }
 
-void Storage::LoadHSList() {
+FileLock Storage::LockHSList() {
+  // Without a folder there is no lock file; there is no list either, and a write fails.
+  return FileLock(HSListLockPath(), FileLock::Wait::Yes);
+}
+
+void Storage::ReadHSList() {
   m_hiScores.ClearHSList();
+  m_hsListWritable = true;
   std::error_code ec;
   if (std::filesystem::exists(HSListPath(), ec)) {
     bool read = false;
@@ -115,24 +169,49 @@ void Storage::LoadHSList() {
   m_hiScores.CountHS();
 }
 
-void Storage::SaveHSList() {
-  if (!m_hsListWritable) return;
+void Storage::LoadHSList() {
+  const FileLock lock = LockHSList();
+  m_hiScores.Pending.clear();
+  ReadHSList();
+}
+
+void Storage::ReloadHSList() {
+  const FileLock lock = LockHSList();
+  ReadHSList();
+  m_hiScores.AddPending();
+  m_hiScores.CountHS();
+}
+
+bool Storage::SaveHSList() {
+  // Another running copy may have written the list since it was read here: under the lock, its
+  // rows are read again and this copy's new rows entered among them, so neither loses any.
+  const FileLock lock = LockHSList();
+  ReadHSList();
+  m_hiScores.AddPending();
+  m_hiScores.CountHS();
+  if (!m_hsListWritable) return false;
   BuildHSList();
-  TrySaveRTB(HSListPath());
+  if (!TrySaveRTB(HSListPath())) return false;
+  m_hiScores.Pending.clear();
+  return true;
 }
 
 void Storage::AddCloseBF(GameState& state) {
   try {
     const std::string name = RemoveExt(m_profile.ProfileName);
+    // A file name made by a program that writes Windows-1252 names is no UTF-8; its bytes are
+    // then the Windows-1252 name the log holds.
+    const std::string shownName = Utf8ToCp1252(name) ? name : Cp1252ToUtf8(name);
     const std::string record =
         "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(state.Score) + "|" +
-        std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + name +
+        std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + shownName +
         "|" + std::to_string(state.GameTime) + "|" + ShortDate(Now()) + "|Q ~~~~~~~~~";
     const std::string noise = NoiseText(50);
     state.BestFile = "!Kor-Vu!" + state.BestFile + record + Cp1252ToUtf8(noise);
-    const auto bytes = Utf8ToCp1252(state.BestFile);
-    if (!bytes) throw FileError(kErrFileAccess, "Invalid procedure call or argument");
-    m_store.RTB = *bytes;
+    // A name Windows-1252 cannot hold (a file name that is not UTF-8 reads with replacement
+    // characters) is written with "?" in the log, as in the hi-score list; the file itself takes
+    // the profile's real file name.
+    m_store.RTB = Utf8ToCp1252Lossy(state.BestFile);
     TrySaveRTB(BestFilesFolder() / (name + ".best"));
   } catch (const std::exception& e) {
     Report("Bestfile", kErrFileAccess, e.what());

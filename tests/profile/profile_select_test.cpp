@@ -377,25 +377,46 @@ TEST_F(LoadProfileTest, OlderRevisionOpensTheAboutPane) {
   }
 }
 
-// Load Profile starts from a reset profile: what a damaged file cannot give keeps its default,
-// never the value the previous profile left.
-TEST_F(LoadProfileTest, StartsFromResetVariables) {
-  WriteProfile(hero, {{107, "abc"}});  // the reading stops at the identity
-  select.Open();
-  select.CSel = IndexOf("Hero.dat");
+// A profile file that does not load whole is set aside before anything can write it; play goes
+// on with a fresh profile of the same name only after the player says so.
+TEST_F(LoadProfileTest, ADamagedFileIsSetAsideAndAFreshProfileStartsOnlyOnYes) {
+  WriteProfile(hero, {{107, "abc"}});  // the reading would stop at the identity
+  const std::string original = ReadWholeFile(storage.ProfilesFolder() / "Hero.dat");
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    select.Open();
+    select.CSel = IndexOf("Hero.dat");
+    std::vector<std::string> questions;
+    const auto handoff = select.LoadProfile([&](const std::string& title, const std::string& text) {
+      questions.push_back(title + ": " + text);
+      return yes;
+    });
 
-  const auto handoff = select.LoadProfile();
-
-  ASSERT_TRUE(handoff.has_value());
-  EXPECT_EQ(profile.TotalPoints, 5000);  // read before the damaged field
-  EXPECT_EQ(profile.BestScore, 980);
-  EXPECT_NE(profile.ProfileId, 123456);  // a fresh identity
-  EXPECT_EQ(profile.ProfileRevision, 0);
-  EXPECT_FALSE(profile.Saved.SGExists);
-  EXPECT_EQ(profile.ProfileName, "Hero.dat");
-  EXPECT_EQ(handoff->SwitchPane, 4);
-  ASSERT_EQ(reports.shown.size(), 1u);
-  EXPECT_EQ(reports.shown[0].label, "DECompileHS");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("Profiles/Hero.dat"), std::string::npos) << questions[0];
+    const std::string aside = yes ? "Hero.dat.damaged-2" : "Hero.dat.damaged";
+    EXPECT_NE(questions[0].find("Profiles/" + aside), std::string::npos) << questions[0];
+    EXPECT_EQ(ReadWholeFile(storage.ProfilesFolder() / aside), original);
+    EXPECT_TRUE(reports.shown.empty());
+    if (!yes) {
+      EXPECT_FALSE(handoff.has_value());
+      EXPECT_FALSE(fs::exists(storage.ProfilesFolder() / "Hero.dat"));
+      EXPECT_EQ(profile.ProfileName, "Old.dat");  // nothing read into the profile
+      EXPECT_EQ(profile.TotalPoints, 1);
+      WriteProfile(hero, {{107, "abc"}});  // damaged again, for Yes
+      continue;
+    }
+    ASSERT_TRUE(handoff.has_value());
+    EXPECT_EQ(handoff->Label1, "Hero");
+    EXPECT_EQ(profile.ProfileName, "Hero.dat");
+    EXPECT_EQ(profile.TotalPoints, 0);  // fresh, nothing of the damaged file
+    EXPECT_NE(profile.ProfileId, 123456);
+    EXPECT_FALSE(profile.Saved.SGExists);
+    // The fresh profile is on disk under the name; the damaged ones beside it.
+    EXPECT_EQ(SplitFields(PlainFile(storage.ProfilesFolder() / "Hero.dat")).size(), 401u);
+    EXPECT_EQ(ReadWholeFile(storage.ProfilesFolder() / "Hero.dat.damaged"), original);
+    EXPECT_EQ(select.File1, std::vector<std::string>{"Hero.dat"});
+  }
 }
 
 TEST_F(LoadProfileTest, MissingFileShowsItsReportAndTheProfileStaysReset) {
@@ -614,8 +635,8 @@ TEST_F(CreateTest, NoNameWritesOutsideTheProfilesFolder) {
   }
   EXPECT_FALSE(fs::exists("/tmp/evil.dat"));
   // The names that are refused write nothing; the others are plain files in the folder.
-  EXPECT_EQ(select.File1, (std::vector<std::string>{"$HOME.dat", "..evil.dat", ".evil.dat",
-                                                    "con.dat", "evil...dat", "nul.txt.dat"}));
+  // Windows's device names and names ending in a dot are refused too.
+  EXPECT_EQ(select.File1, (std::vector<std::string>{"$HOME.dat", "..evil.dat", ".evil.dat"}));
 }
 
 TEST_F(CreateTest, FailedWriteShowsTheWriteReportAndListsNoNewFile) {

@@ -339,6 +339,11 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
     m_game.OnBestGame = [this] { m_storage->AddCloseBF(m_game.State); };
     return "";
   }
+  if (command == "answer") {
+    if (rest != "yes" && rest != "no") return "answer takes yes or no";
+    m_answerYes = rest == "yes";
+    return "";
+  }
   if (command == "reports") {
     std::string out = "[";
     for (const FatalReport& report : m_reports.shown) {
@@ -398,7 +403,15 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
       m_select->DeleteProfile([](const std::string&, const std::string&) { return true; });
       return "";
     }
-    const auto handoff = m_select->LoadProfile();
+    const auto handoff = m_select->LoadProfile(
+        [this](const std::string& title, const std::string& text) {
+          m_out << "question: " << title << ": " << JsonString(text) << '\n';
+          return m_answerYes;
+        },
+        [this](const std::string& title, const std::string& text) {
+          m_out << "message: " << title << ": " << JsonString(text) << '\n';
+        });
+    if (!handoff) return "the profile was not loaded";
     m_out << "{\"Label1\":" << JsonString(handoff->Label1) << ",\"F1Prog\":" << handoff->F1Prog
           << ",\"LightName\":" << handoff->LightName << ",\"dF1Prog\":" << handoff->dF1Prog
           << ",\"SwitchPane\":" << handoff->SwitchPane << "}\n";
