@@ -9,9 +9,10 @@
 
 namespace korvu {
 
-FileLock::FileLock(const std::filesystem::path& lockFile, Wait wait) {
-  int fd = ::open(lockFile.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+FileLock::FileLock(const std::filesystem::path& path, Wait wait, On on) {
+  const int fd = on == On::Folder
+                     ? ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                     : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return;
   const int how = LOCK_EX | (wait == Wait::No ? LOCK_NB : 0);
   int result;

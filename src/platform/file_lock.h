@@ -1,5 +1,5 @@
-// An exclusive advisory lock (flock) on a lock file or a folder, held as long as the object lives. Running
-// copies of the game that share a data folder take it around what must not interleave; the
+// An exclusive advisory lock (flock) on a lock file or a folder, held as long as the object lives.
+// Running copies of the game that share a data folder take it around what must not interleave; the
 // kernel drops it when a copy dies, so a crash never leaves a folder locked.
 #pragma once
 
@@ -10,12 +10,13 @@ namespace korvu {
 class FileLock {
  public:
   enum class Wait { Yes, No };
+  enum class On { LockFile, Folder };
 
   FileLock() = default;
-  // Locks a folder itself when the path names one (no lock file is needed, none is left
-  // behind); otherwise the lock file, made when it is missing. Held() says whether the lock was
-  // taken; Busy() whether another holder refused it (only without waiting).
-  FileLock(const std::filesystem::path& lockFile, Wait wait);
+  // Locks the lock file, made when it is missing, or a folder itself (no lock file is needed,
+  // none is left behind; a missing folder is not made). Held() says whether the lock was taken;
+  // Busy() whether another holder refused it (only without waiting).
+  FileLock(const std::filesystem::path& path, Wait wait, On on = On::LockFile);
   ~FileLock();
   FileLock(FileLock&& other) noexcept;
   FileLock& operator=(FileLock&& other) noexcept;

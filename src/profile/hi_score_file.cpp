@@ -61,6 +61,29 @@ bool IsWrittenNumber(const std::string& field) {
   }
 }
 
+// The whole rows at the start of the text, each with its number fields as NumText writes them,
+// up to the first that is not; how many.
+int RecoverRows(const std::string& text, HiScoreList& list) {
+  std::size_t at = 0;
+  int row = 0;
+  for (; row < kHiScoreRows; ++row) {
+    std::array<std::string, kFieldsPerRow> fields;
+    for (int f = 0; f < kFieldsPerRow; ++f) {
+      const std::size_t bar = text.find('\\', at);
+      if (bar == std::string::npos) return row;
+      fields[f] = text.substr(at, bar - at);
+      if (f > 0 && !IsWrittenNumber(fields[f])) return row;
+      at = bar + 1;
+    }
+    list.HSNames[row] = Cp1252ToUtf8(fields[0]);
+    list.HSScores[row] = fields[1];
+    list.HSHands[row] = fields[2];
+    list.HSLevels[row] = fields[3];
+    list.HSIds[row] = fields[4];
+  }
+  return row;
+}
+
 }  // namespace
 
 bool Storage::ParseHSList() {
@@ -90,37 +113,15 @@ bool Storage::ParseHSList() {
     (*columns[k % kFieldsPerRow])[k / kFieldsPerRow] = std::move(field);
     start = bar + 1;
   }
-  // A whole file's rows end exactly where its closing noise begins. Rows that end elsewhere
-  // belong to a file cut short (a full disk under another program, a copy broken off): its
-  // closing noise is gone and the bound above falls inside the rows, so the rows are read on to
-  // the end of the file and every whole one is kept.
-  if (start != text.size() || k % kFieldsPerRow != 0) {
-    parsed = HiScoreList();
-    const std::string rest = all.substr(n);
-    std::size_t at = 0;
-    for (int row = 0; row < kHiScoreRows; ++row) {
-      std::array<std::string, kFieldsPerRow> fields;
-      bool whole = true;
-      std::size_t next = at;
-      for (int f = 0; f < kFieldsPerRow && whole; ++f) {
-        const std::size_t bar = rest.find('\\', next);
-        if (bar == std::string::npos) {
-          whole = false;
-          break;
-        }
-        fields[f] = rest.substr(next, bar - next);
-        next = bar + 1;
-        if (f > 0 && !IsWrittenNumber(fields[f])) whole = false;
-      }
-      if (!whole) break;
-      parsed.HSNames[row] = Cp1252ToUtf8(fields[0]);
-      parsed.HSScores[row] = fields[1];
-      parsed.HSHands[row] = fields[2];
-      parsed.HSLevels[row] = fields[3];
-      parsed.HSIds[row] = fields[4];
-      at = next;
-    }
+  // A row the text ends inside (a file cut short) is no row.
+  if (k % kFieldsPerRow != 0) {
+    for (HiScoreList::Column* column : columns)
+      (*column)[k / kFieldsPerRow].clear();
   }
+  // A file cut short has lost its closing noise, so the bound above falls inside its rows and
+  // cuts off the last ones. Read on to the end of the file, every whole row is kept.
+  HiScoreList recovered;
+  if (RecoverRows(all.substr(n), recovered) > k / kFieldsPerRow) parsed = recovered;
   m_hiScores.HSNames = parsed.HSNames;
   m_hiScores.HSScores = parsed.HSScores;
   m_hiScores.HSHands = parsed.HSHands;
@@ -145,7 +146,7 @@ void Storage::SetAsideDamagedList() {
 
 FileLock Storage::LockHSList() {
   // Without a folder there is no lock file; there is no list either, and a write fails.
-  return FileLock(HSListLockPath(), FileLock::Wait::Yes);
+  return FileLock(HSListLockPath(), FileLock::Wait::Yes, FileLock::On::Folder);
 }
 
 void Storage::ReadHSList() {
