@@ -22,6 +22,38 @@ std::string NameToFile(const std::string& name) {
   return bytes;
 }
 
+// Well-formed UTF-8 (shortest forms, no surrogates, nothing past U+10FFFF).
+bool IsUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra;
+    if (lead < 0x80) {
+      extra = 0;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+    } else {
+      return false;
+    }
+    if (text.size() - i < static_cast<std::size_t>(extra) + 1) return false;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      return false;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Storage::NoiseText(int n) {
@@ -202,7 +234,7 @@ void Storage::AddCloseBF(GameState& state) {
     const std::string name = RemoveExt(m_profile.ProfileName);
     // A file name made by a program that writes Windows-1252 names is no UTF-8; its bytes are
     // then the Windows-1252 name the log holds.
-    const std::string shownName = Utf8ToCp1252(name) ? name : Cp1252ToUtf8(name);
+    const std::string shownName = IsUtf8(name) ? name : Cp1252ToUtf8(name);
     const std::string record =
         "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(state.Score) + "|" +
         std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + shownName +
