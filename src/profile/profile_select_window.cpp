@@ -61,7 +61,7 @@ ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage
     return box.exec() == QMessageBox::Yes;
   };
   Tell = [this](const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, this);
     box.exec();
   };
