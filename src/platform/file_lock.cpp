@@ -10,9 +10,11 @@
 namespace korvu {
 
 FileLock::FileLock(const std::filesystem::path& path, Wait wait, On on) {
-  const int fd = on == On::Folder
-                     ? ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                     : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  int fd = on == On::Folder ? ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                            : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // A lock file another user's umask left read-only still takes a lock when read.
+  if (fd < 0 && on == On::LockFile && (errno == EACCES || errno == EROFS))
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return;
   const int how = LOCK_EX | (wait == Wait::No ? LOCK_NB : 0);
   int result;

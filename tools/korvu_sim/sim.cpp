@@ -378,7 +378,8 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
     return "";
   }
   const bool files = command == "create" || command == "load" || command == "delete" ||
-                     command == "profiles" || command == "saveprofile" || command == "file";
+                     command == "profiles" || command == "saveprofile" || command == "file" ||
+                     command == "close";
   if (!files) {
     handled = false;
     return "";
@@ -427,6 +428,11 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
   }
   if (command == "saveprofile") {
     m_storage->SaveProfile();
+    return "";
+  }
+  if (command == "close") {
+    // What the program's end does to the files: the loaded profile is free for another copy.
+    m_storage->UnlockProfile();
     return "";
   }
   // file NAME: a file of the data folder, unscrambled. Only names inside the folder.
