@@ -59,7 +59,17 @@ int main(int argc, char** argv) {
   const korvu::QtPictures pictures;
 
   // The files live beside the program, or in the user's data folder when that cannot be written.
-  const std::filesystem::path folder = korvu::DataFolder(korvu::ProgramFolder());
+  const std::optional<std::filesystem::path> dataFolder = korvu::DataFolder(korvu::ProgramFolder());
+  if (!dataFolder) {
+    QMessageBox box(QMessageBox::Critical, "Kor-Vu",
+                    "Kor-Vu cannot find a folder for its files: its own folder cannot be written, "
+                    "and neither HOME, XDG_DATA_HOME nor the user database gives a home "
+                    "folder.\n\nSet HOME to your home folder and start Kor-Vu again.",
+                    QMessageBox::Ok);
+    box.exec();
+    return 1;
+  }
+  const std::filesystem::path folder = *dataFolder;
   korvu::Profile profile;
   korvu::HiScoreList hiScores;
   BoxReports reports;

@@ -19,9 +19,17 @@ std::optional<std::string> ProcessEnv(const std::string& name);
 using WritableTest = std::function<bool(const std::filesystem::path& folder)>;
 bool CanWrite(const std::filesystem::path& folder);
 
-// The data folder for a program folder; the user's folder is created when it is chosen.
-std::filesystem::path DataFolder(const std::filesystem::path& programFolder,
-                                 const EnvLookup& env = ProcessEnv,
-                                 const WritableTest& writable = CanWrite);
+// The home folder the password database gives the user running the program; nothing when it
+// has none.
+using HomeLookup = std::function<std::optional<std::string>()>;
+std::optional<std::string> PasswordHome();
+
+// The data folder for a program folder; the user's folder is created when it is chosen. HOME
+// unset, the password database's home stands in; never a shared temporary folder, which another
+// user could have made first. Nothing when neither gives a home.
+std::optional<std::filesystem::path> DataFolder(const std::filesystem::path& programFolder,
+                                                const EnvLookup& env = ProcessEnv,
+                                                const WritableTest& writable = CanWrite,
+                                                const HomeLookup& home = PasswordHome);
 
 }  // namespace korvu

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -43,26 +44,90 @@ void WriteAll(int fd, const std::string& bytes) {
   }
 }
 
+// The process's umask, read without changing it where the kernel tells it.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+// ".<name>.XXXXXX" as mkstemp makes it for one of the game's files.
+bool IsOurTemporary(const std::string& entry) {
+  if (entry.size() < 9 || entry[0] != '.') return false;
+  const std::string suffix = entry.substr(entry.size() - 7);
+  if (suffix[0] != '.') return false;
+  if (!std::all_of(suffix.begin() + 1, suffix.end(),
+                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+    return false;
+  }
+  std::string name = entry.substr(1, entry.size() - 8);
+  for (char& c : name)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto endsWith = [&](const std::string& end) {
+    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+  };
+  return endsWith(".dat") || endsWith(".best");
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) throw FileError(kErrFileNotFound, "File not found");
+    throw FromErrno(errno);
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
     throw FileError(kErrFileNotFound, "File not found");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(kErrPermission, "Permission denied");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(kErrFileAccess, "Path/File access error");
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
+    ::close(fd);
+    throw FileError(kErrFileAccess, "File too large");
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      throw FileError(kErrFileAccess, "Path/File access error");
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    // The file may grow while it is read.
+    if (bytes.size() > kMaxFileSize) {
+      ::close(fd);
+      throw FileError(kErrFileAccess, "File too large");
+    }
+  }
+  ::close(fd);
   return bytes;
 }
 
 void WriteFileSafely(const std::filesystem::path& path, const std::string& bytes) {
   const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) {
+    // The rename would replace a file its owner made read-only; the superuser's access() says
+    // yes to everything, so the mode itself decides.
+    if ((old.st_mode & S_IWUSR) == 0) throw FileError(kErrPermission, "Permission denied");
+    mode = old.st_mode & 07777;
+  }
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) throw FromErrno(errno);
   try {
     WriteAll(fd, bytes);
+    if (::fchmod(fd, mode) != 0) throw FromErrno(errno);
     if (::fsync(fd) != 0) throw FromErrno(errno);
     if (::close(fd) != 0) {
       ::unlink(pattern.c_str());
@@ -73,7 +138,6 @@ void WriteFileSafely(const std::filesystem::path& path, const std::string& bytes
     ::unlink(pattern.c_str());
     throw;
   }
-  ::chmod(pattern.c_str(), 0644);
   if (::rename(pattern.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(pattern.c_str());
@@ -114,6 +178,20 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder, const st
     return la != lb ? la < lb : a < b;
   });
   return names;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code entryError;
+    if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+    if (!IsOurTemporary(it->path().filename().string())) continue;
+    const auto written = it->last_write_time(entryError);
+    if (entryError || now - written < kStaleTemporaryAge) continue;
+    std::filesystem::remove(it->path(), entryError);
+  }
 }
 
 }  // namespace korvu

@@ -14,6 +14,7 @@ void KeepGameOnDisk(Game& game, Storage& storage) {
     if (held && *held >= static_cast<double>(game.State.Score)) return;
     storage.AddCloseBF(game.State);
   };
+  game.OnReloadHiScores = [&storage] { storage.ReloadHSList(); };
   game.OnStoreProfile = [&storage] { storage.SaveProfile(); };
 }
 

@@ -1,7 +1,9 @@
 // The hi-score list file HSList.dat: the rows wrapped in random noise, scrambled by the store.
+#include <array>
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "profile/num_val.h"
 #include "profile/storage.h"
@@ -18,6 +20,38 @@ std::string NameToFile(const std::string& name) {
     if (c == '\\') c = '/';  // a backslash would end the field
   }
   return bytes;
+}
+
+// Well-formed UTF-8 (shortest forms, no surrogates, nothing past U+10FFFF).
+bool IsUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra;
+    if (lead < 0x80) {
+      extra = 0;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+    } else {
+      return false;
+    }
+    if (text.size() - i < static_cast<std::size_t>(extra) + 1) return false;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      return false;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -46,6 +80,44 @@ void Storage::BuildHSList() {
   m_store.RTB = std::move(text);
 }
 
+namespace {
+
+// A field of a number column as this program writes it (NumText): digits with at most one point
+// and a leading minus. The noise around the rows never makes one of these whole rows by chance:
+// its codes 50..249 hold neither '0', '1', '.' nor '-'.
+bool IsWrittenNumber(const std::string& field) {
+  try {
+    return !field.empty() && NumText(NumVal(field)) == field;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
+// The whole rows at the start of the text, each with its number fields as NumText writes them,
+// up to the first that is not; how many.
+int RecoverRows(const std::string& text, HiScoreList& list) {
+  std::size_t at = 0;
+  int row = 0;
+  for (; row < kHiScoreRows; ++row) {
+    std::array<std::string, kFieldsPerRow> fields;
+    for (int f = 0; f < kFieldsPerRow; ++f) {
+      const std::size_t bar = text.find('\\', at);
+      if (bar == std::string::npos) return row;
+      fields[f] = text.substr(at, bar - at);
+      if (f > 0 && !IsWrittenNumber(fields[f])) return row;
+      at = bar + 1;
+    }
+    list.HSNames[row] = Cp1252ToUtf8(fields[0]);
+    list.HSScores[row] = fields[1];
+    list.HSHands[row] = fields[2];
+    list.HSLevels[row] = fields[3];
+    list.HSIds[row] = fields[4];
+  }
+  return row;
+}
+
+}  // namespace
+
 bool Storage::ParseHSList() {
   const std::string& all = m_store.RTB;
   if (all.empty()) return false;
@@ -73,6 +145,15 @@ bool Storage::ParseHSList() {
     (*columns[k % kFieldsPerRow])[k / kFieldsPerRow] = std::move(field);
     start = bar + 1;
   }
+  // A row the text ends inside (a file cut short) is no row.
+  if (k % kFieldsPerRow != 0) {
+    for (HiScoreList::Column* column : columns)
+      (*column)[k / kFieldsPerRow].clear();
+  }
+  // A file cut short has lost its closing noise, so the bound above falls inside its rows and
+  // cuts off the last ones. Read on to the end of the file, every whole row is kept.
+  HiScoreList recovered;
+  if (RecoverRows(all.substr(n), recovered) > k / kFieldsPerRow) parsed = recovered;
   m_hiScores.HSNames = parsed.HSNames;
   m_hiScores.HSScores = parsed.HSScores;
   m_hiScores.HSHands = parsed.HSHands;
@@ -95,8 +176,14 @@ void Storage::SetAsideDamagedList() {
   m_hsListWritable = false;
 }
 
-void Storage::LoadHSList() {
+FileLock Storage::LockHSList() {
+  // Without a folder there is no lock file; there is no list either, and a write fails.
+  return FileLock(HSListLockPath(), FileLock::Wait::Yes, FileLock::On::Folder);
+}
+
+void Storage::ReadHSList() {
   m_hiScores.ClearHSList();
+  m_hsListWritable = true;
   std::error_code ec;
   if (std::filesystem::exists(HSListPath(), ec)) {
     bool read = false;
@@ -115,24 +202,49 @@ void Storage::LoadHSList() {
   m_hiScores.CountHS();
 }
 
-void Storage::SaveHSList() {
-  if (!m_hsListWritable) return;
+void Storage::LoadHSList() {
+  const FileLock lock = LockHSList();
+  m_hiScores.Pending.clear();
+  ReadHSList();
+}
+
+void Storage::ReloadHSList() {
+  const FileLock lock = LockHSList();
+  ReadHSList();
+  m_hiScores.AddPending();
+  m_hiScores.CountHS();
+}
+
+bool Storage::SaveHSList() {
+  // Another running copy may have written the list since it was read here: under the lock, its
+  // rows are read again and this copy's new rows entered among them, so neither loses any.
+  const FileLock lock = LockHSList();
+  ReadHSList();
+  m_hiScores.AddPending();
+  m_hiScores.CountHS();
+  if (!m_hsListWritable) return false;
   BuildHSList();
-  TrySaveRTB(HSListPath());
+  if (!TrySaveRTB(HSListPath())) return false;
+  m_hiScores.Pending.clear();
+  return true;
 }
 
 void Storage::AddCloseBF(GameState& state) {
   try {
     const std::string name = RemoveExt(m_profile.ProfileName);
+    // A file name made by a program that writes Windows-1252 names is no UTF-8; its bytes are
+    // then the Windows-1252 name the log holds.
+    const std::string shownName = IsUtf8(name) ? name : Cp1252ToUtf8(name);
     const std::string record =
         "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(state.Score) + "|" +
-        std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + name +
+        std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + shownName +
         "|" + std::to_string(state.GameTime) + "|" + ShortDate(Now()) + "|Q ~~~~~~~~~";
     const std::string noise = NoiseText(50);
     state.BestFile = "!Kor-Vu!" + state.BestFile + record + Cp1252ToUtf8(noise);
-    const auto bytes = Utf8ToCp1252(state.BestFile);
-    if (!bytes) throw FileError(kErrFileAccess, "Invalid procedure call or argument");
-    m_store.RTB = *bytes;
+    // A name Windows-1252 cannot hold (a file name that is not UTF-8 reads with replacement
+    // characters) is written with "?" in the log, as in the hi-score list; the file itself takes
+    // the profile's real file name.
+    m_store.RTB = Utf8ToCp1252Lossy(state.BestFile);
     TrySaveRTB(BestFilePath());
   } catch (const std::exception& e) {
     Report("Bestfile", kErrFileAccess, e.what());

@@ -25,6 +25,18 @@ std::string Ordinal(int n) {
 
 int HiScoreList::AddHiScore(double score, const std::string& name, double level, double hands,
                             double id) {
+  const int rank = EnterRow(score, name, level, hands, id);
+  if (rank > 0) Pending.push_back({score, name, level, hands, id});
+  return rank;
+}
+
+void HiScoreList::AddPending() {
+  for (const PendingRow& row : Pending)
+    EnterRow(row.score, row.name, row.level, row.hands, row.id);
+}
+
+int HiScoreList::EnterRow(double score, const std::string& name, double level, double hands,
+                          double id) {
   int rank = 0;
   const double newScore = NumVal(score);
   for (int i = 0; i < kHiScoreRows; ++i) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace korvu {
 
@@ -23,8 +24,22 @@ class HiScoreList {
   int HSCount = 0;
   std::array<std::string, 101> RankWords;
 
-  // Enters a finished game; returns its rank 1..101, or 0 when it does not enter the list.
+  // A row this copy of the program entered that is not yet in the file. Another running copy
+  // may write the file in between, so a save re-reads the file and enters these rows again.
+  struct PendingRow {
+    double score;
+    std::string name;
+    double level;
+    double hands;
+    double id;
+  };
+  std::vector<PendingRow> Pending;
+
+  // Enters a finished game; returns its rank 1..101, or 0 when it does not enter the list. A row
+  // that enters is also kept in Pending until the list is written.
   int AddHiScore(double score, const std::string& name, double level, double hands, double id);
+  // Enters the pending rows again, by the same rules, into a list just read from the file.
+  void AddPending();
   // Moves rows pos..99 one place down; the old row 100 is lost.
   void ShiftHSDown(int pos);
   void CountHS();
@@ -34,6 +49,9 @@ class HiScoreList {
   void InitRankWords();
   // The word for a rank; rank 101 (a game that only beat the last row) reads "101st".
   std::string RankWord(int rank) const;
+
+ private:
+  int EnterRow(double score, const std::string& name, double level, double hands, double id);
 };
 
 }  // namespace korvu

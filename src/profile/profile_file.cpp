@@ -1,5 +1,13 @@
 // The profile file: a header, then 401 fields each after a backslash, scrambled by the store.
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -17,6 +25,34 @@ std::string ToFile(const std::string& text) {
     if (c == '\\') c = '/';
   }
   return bytes;
+}
+
+constexpr std::string_view kProfileHeader = "Kor-Vu Profile ";
+
+// Why a profile file's text cannot be loaded as it is, or nothing when it can: the checks the
+// reading itself makes (a header, the 401 fields the program writes and no more than the 501
+// the reader holds, numbers in the fields read strictly), made before anything is read.
+std::optional<std::string> DamageOfText(const std::string& text) {
+  if (text.compare(0, kProfileHeader.size(), kProfileHeader) != 0) {
+    return "it is not a Kor-Vu profile file";
+  }
+  std::vector<std::size_t> bars;
+  for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1))
+    bars.push_back(at);
+  // The program writes each field after a backslash; the reader takes the text between two.
+  if (bars.size() < kProfileFieldsWritten) {
+    return "it is cut short (" + std::to_string(bars.size()) + " of its " +
+           std::to_string(kProfileFieldsWritten) + " fields)";
+  }
+  if (bars.size() - 1 > kProfileFieldSlots) return "it holds more fields than a profile has";
+  for (const std::size_t i : {106u, 107u, 108u, 109u, 376u}) {
+    try {
+      NumVal(text.substr(bars[i] + 1, bars[i + 1] - bars[i] - 1));
+    } catch (const ConversionError&) {
+      return "field " + std::to_string(i) + " should be a number and is not";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -206,6 +242,13 @@ void Storage::DECompileHS() {
 }
 
 void Storage::SaveProfile(int keepHiScores) {
+  if (!m_unloadedProfile.empty() && m_profile.ProfileName == m_unloadedProfile) {
+    // Written over, the file's own values would be lost for good.
+    Report("SaveProfile", kErrFileAccess,
+           "The profile file did not load whole and is kept as it is");
+    if (keepHiScores == 0) SaveHSList();
+    return;
+  }
   try {
     const std::tm now = Now();
     std::string text =
@@ -222,14 +265,67 @@ void Storage::SaveProfile(int keepHiScores) {
 }
 
 void Storage::LoadProfile(const std::string& fileName) {
+  if (m_unloadedProfile == fileName) m_unloadedProfile.clear();
   try {
     m_store.LoadRTB(ProfilesFolder() / fileName);
   } catch (const FileError& e) {
+    if (e.number() != kErrFileNotFound) m_unloadedProfile = fileName;
     Report("LoadProfile", e.number(), e.what());
     return;
   }
+  if (DamageOfText(m_store.RTB)) m_unloadedProfile = fileName;
   m_hiScores.CountHS();
   LoadProfileText(m_store.RTB);
+}
+
+std::optional<std::string> Storage::ProfileDamage(const std::string& fileName) {
+  std::string text;
+  try {
+    text = ReadWholeFile(ProfilesFolder() / fileName);
+  } catch (const FileError& e) {
+    if (e.number() == kErrFileNotFound) return std::nullopt;
+    return std::string("it cannot be read (") + e.what() + ")";
+  }
+  return DamageOfText(Unscramble(text, kFileKey));
+}
+
+std::optional<std::filesystem::path> Storage::SetAsideProfile(const std::string& fileName) {
+  const std::filesystem::path from = ProfilesFolder() / fileName;
+  for (int k = 1; k < 1000; ++k) {
+    const std::filesystem::path to =
+        ProfilesFolder() / (fileName + (k == 1 ? ".damaged" : ".damaged-" + std::to_string(k)));
+    // Never over an earlier damaged file, even one another running copy has just set aside.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      if (m_unloadedProfile == fileName) m_unloadedProfile.clear();
+      return to;
+    }
+    if (errno == EEXIST) continue;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without RENAME_NOREPLACE: a hard link refuses an existing name too.
+      if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        if (m_unloadedProfile == fileName) m_unloadedProfile.clear();
+        return to;
+      }
+      if (errno == EEXIST) continue;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Storage::ProfileLock Storage::LockProfile(const std::string& fileName) {
+  if (m_profileLock.Held() && m_lockedProfile == fileName) return ProfileLock::Held;
+  FileLock lock(ProfileLockPath(fileName), FileLock::Wait::No);
+  if (lock.Busy()) return ProfileLock::Busy;
+  m_profileLock = std::move(lock);
+  m_lockedProfile = m_profileLock.Held() ? fileName : std::string();
+  return ProfileLock::Held;
+}
+
+void Storage::UnlockProfile() {
+  m_profileLock.Release();
+  m_lockedProfile.clear();
 }
 
 void Storage::LoadProfileText(const std::string& text) {

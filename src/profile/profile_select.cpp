@@ -1,9 +1,11 @@
 #include "profile/profile_select.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace korvu {
@@ -13,10 +15,78 @@ namespace {
 constexpr std::size_t kNameLimit = 15;
 constexpr int kVisibleRows = 5;  // names shown at once in the list area
 
-std::string Trim(const std::string& text) {
-  const auto begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+// One code point of UTF-8 at i, moving i past it; nothing (and i past one byte) when malformed.
+std::optional<char32_t> NextCodePoint(const std::string& text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  if (lead < 0x80) return lead;
+  int extra;
+  char32_t cp;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t start = i;
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      i = start;
+      return std::nullopt;
+    }
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+// Unicode's blank characters (White_Space), the ASCII space among them.
+bool IsBlank(char32_t c) {
+  return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// Characters that show nothing: a name holding one looks like another name.
+bool IsInvisible(char32_t c) {
+  return c == 0xAD || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+struct CodePoint {
+  std::size_t begin, end;
+  std::optional<char32_t> cp;
+};
+
+std::vector<CodePoint> CodePoints(const std::string& text) {
+  std::vector<CodePoint> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t begin = i;
+    const auto cp = NextCodePoint(text, i);
+    points.push_back({begin, i, cp});
+  }
+  return points;
+}
+
+// Names Windows keeps for its devices, whatever follows a dot: a profile of such a name could
+// not be copied to Windows.
+bool IsReservedName(const std::string& name) {
+  std::string stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ')
+    stem.pop_back();
+  for (char& c : stem)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+  if (stem.size() >= 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0)) {
+    const std::string digit = stem.substr(3);
+    return (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') || digit == "\u00B9" ||
+           digit == "\u00B2" || digit == "\u00B3";
+  }
+  return false;
 }
 
 // Lower case for comparing names as the file system of the game's home compares them.
@@ -40,6 +110,17 @@ std::size_t CharacterCount(const std::string& utf8) {
 
 }  // namespace
 
+std::string TrimName(const std::string& name) {
+  const std::vector<CodePoint> points = CodePoints(name);
+  std::size_t first = 0, last = points.size();
+  while (first < last && points[first].cp && IsBlank(*points[first].cp))
+    ++first;
+  while (last > first && points[last - 1].cp && IsBlank(*points[last - 1].cp))
+    --last;
+  if (first == last) return "";
+  return name.substr(points[first].begin, points[last - 1].end - points[first].begin);
+}
+
 ProfileSelect::ProfileSelect(Storage& storage, Profile& profile, HiScoreList& hiScores)
     : m_storage(storage), m_profile(profile), m_hiScores(hiScores) {}
 
@@ -47,6 +128,9 @@ void ProfileSelect::Open() {
   std::error_code ec;
   std::filesystem::create_directories(m_storage.ProfilesFolder(), ec);
   std::filesystem::create_directories(m_storage.BestFilesFolder(), ec);
+  for (const auto& folder :
+       {m_storage.Folder(), m_storage.ProfilesFolder(), m_storage.BestFilesFolder()})
+    RemoveStaleTemporaries(folder);
   UpdFile1();
   ScrollTo(0);
 }
@@ -99,26 +183,74 @@ void ProfileSelect::KeyDown(ListKey key, const AskYesNo& ask) {
   if (*CSel > ITDF + kVisibleRows - 1) ITDF = *CSel - (kVisibleRows - 1);
 }
 
-std::optional<MenuHandoff> ProfileSelect::LoadProfile() {
+std::optional<MenuHandoff> ProfileSelect::LoadProfile(const AskYesNo& ask, const Tell& tell) {
   if (!CSel || *CSel >= static_cast<int>(File1.size())) return std::nullopt;
   const std::string fileName = File1[*CSel];
+  const auto say = [&](const std::string& title, const std::string& text) {
+    if (tell) tell(title, text);
+  };
+  if (m_storage.LockProfile(fileName) == Storage::ProfileLock::Busy) {
+    say(kProfileBusyTitle, kProfileBusyText);
+    return std::nullopt;
+  }
+  const std::string shown = RemoveExt(fileName);
+  if (const auto damage = m_storage.ProfileDamage(fileName)) {
+    // Set aside before anything is read into the profile, so no save can write over it.
+    const auto aside = m_storage.SetAsideProfile(fileName);
+    const std::string where = "Profiles/" + fileName;
+    if (!aside) {
+      m_storage.UnlockProfile();
+      say(kDamagedProfileTitle, "The profile \"" + shown + "\" cannot be loaded: its file " +
+                                    where + " is damaged (" + *damage +
+                                    ").\n\nIt could not be moved aside, so it is left as it is "
+                                    "and the profile is not loaded.");
+      return std::nullopt;
+    }
+    UpdFile1();
+    const std::string text =
+        "The profile \"" + shown + "\" cannot be loaded: its file " + where + " is damaged (" +
+        *damage + ").\n\nThe file has been kept as Profiles/" + aside->filename().string() +
+        ".\n\nDo you want to continue with a fresh profile named \"" + shown + "\"?";
+    if (!ask || !ask(kDamagedProfileTitle, text)) {
+      m_storage.UnlockProfile();
+      CSel.reset();
+      return std::nullopt;
+    }
+    ResetProfile(m_profile, ClockIdSource());
+    m_profile.ProfileName = fileName;
+    m_storage.LoadHSList();
+    m_storage.SaveProfile(-1);
+    UpdFile1();
+    MenuHandoff handoff;
+    handoff.Label1 = shown;
+    return handoff;
+  }
   ResetProfile(m_profile, ClockIdSource());
   m_hiScores.ClearHSList();
   m_storage.LoadHSList();
   m_storage.LoadProfile(fileName);
   m_profile.ProfileName = fileName;
   MenuHandoff handoff;
-  handoff.Label1 = RemoveExt(fileName);
+  handoff.Label1 = shown;
   handoff.SwitchPane = m_profile.ProfileRevision < kVersionRevision ? 4 : 0;
   return handoff;
 }
 
-void ProfileSelect::DeleteProfile(const AskYesNo& ask) {
+void ProfileSelect::DeleteProfile(const AskYesNo& ask, const Tell& tell) {
   if (!CSel || *CSel >= static_cast<int>(File1.size())) return;
   const std::string fileName = File1[*CSel];
   if (!ask("Delete?",
            "Do you really want to delete the profile ''" + RemoveExt(fileName) + "'' ?")) {
     return;
+  }
+  // Another running copy playing this profile would write it back; it is left alone.
+  FileLock probe;
+  if (m_storage.LockedProfile() != fileName) {
+    probe = FileLock(m_storage.ProfileLockPath(fileName), FileLock::Wait::No);
+    if (probe.Busy()) {
+      if (tell) tell(kProfileBusyTitle, kProfileBusyText);
+      return;
+    }
   }
   std::error_code ec;
   std::filesystem::remove(m_storage.ProfilesFolder() / fileName, ec);
@@ -134,6 +266,16 @@ std::optional<std::string> ProfileNameProblem(const std::string& name) {
     }
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
       return "A profile name cannot contain control characters.";
+    }
+  }
+  for (const CodePoint& point : CodePoints(name)) {
+    if (!point.cp) continue;  // malformed: refused below
+    if (IsInvisible(*point.cp)) {
+      return "A profile name cannot contain invisible characters (such as a soft hyphen, a "
+             "zero-width space or a direction mark).";
+    }
+    if (*point.cp != ' ' && IsBlank(*point.cp)) {
+      return "A profile name can only use the ordinary space between its words.";
     }
   }
   const auto bytes = Utf8ToCp1252(name);
@@ -153,6 +295,13 @@ std::optional<std::string> ProfileNameProblem(const std::string& name) {
   if (name.find_first_not_of('.') == std::string::npos) {
     return "A profile name cannot be made of dots alone.";
   }
+  if (name.back() == '.' || name.back() == ' ') {
+    return "A profile name cannot end with a dot or a space.";
+  }
+  if (IsReservedName(name)) {
+    return "A profile name cannot be CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9: Windows "
+           "keeps these names for its devices.";
+  }
   return std::nullopt;
 }
 
@@ -160,7 +309,7 @@ CreateResult CreateProfile(std::string& nameBox, ProfileSelect& select, Storage&
                            Profile& profile, const IdSource& randomId) {
   CreateResult result;
   try {
-    nameBox = Trim(nameBox);
+    nameBox = TrimName(nameBox);
     if (nameBox.empty()) return result;
     if (const auto problem = ProfileNameProblem(nameBox)) {
       result.message = CreateMessage{*problem, "Cannot create new profile", false};
@@ -169,7 +318,9 @@ CreateResult CreateProfile(std::string& nameBox, ProfileSelect& select, Storage&
     const std::string fileName = nameBox + ".dat";
     const std::string folded = Folded(fileName);
     for (const std::string& existing : select.File1) {
-      if (Folded(existing) == folded) {
+      // Compared as a new name would be made of it: a file put there by hand with blanks
+      // around its name is still the same profile to the player.
+      if (Folded(existing) == folded || Folded(TrimName(RemoveExt(existing)) + ".dat") == folded) {
         result.message =
             CreateMessage{"A Profile with that name already exists", "Cannot create new profile"};
         return result;

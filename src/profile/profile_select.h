@@ -23,6 +23,9 @@ struct MenuHandoff {
 // A Yes/No question: title and text; true for Yes.
 using AskYesNo = std::function<bool(const std::string& title, const std::string& text)>;
 
+// A message with an OK button: title and text.
+using Tell = std::function<void(const std::string& title, const std::string& text)>;
+
 enum class ListKey { Delete, Up, Down, Other };
 
 class ProfileSelect {
@@ -45,10 +48,14 @@ class ProfileSelect {
   void MouseDown(int button, double y);
   void KeyDown(ListKey key, const AskYesNo& ask);
 
-  // Load Profile: makes the selected profile active; nothing without a selection.
-  std::optional<MenuHandoff> LoadProfile();
-  // Delete Profile: asks first; the file goes, its best file and hi-score rows stay.
-  void DeleteProfile(const AskYesNo& ask);
+  // Load Profile: makes the selected profile active; nothing without a selection. A profile
+  // another running copy has open is not touched (tell says so). A damaged profile file is set
+  // aside before anything can write it, and ask decides whether play goes on with a fresh
+  // profile of the same name (No, or no ask: back to the selection, nothing written).
+  std::optional<MenuHandoff> LoadProfile(const AskYesNo& ask = nullptr, const Tell& tell = nullptr);
+  // Delete Profile: asks first; the file goes, its best file and hi-score rows stay. A profile
+  // another running copy has open is not deleted (tell says so).
+  void DeleteProfile(const AskYesNo& ask, const Tell& tell = nullptr);
 
  private:
   Storage& m_storage;
@@ -68,8 +75,16 @@ struct CreateResult {
   std::optional<CreateMessage> message;
 };
 
+// The name box's text without the blanks around it: every Unicode space character, not only
+// the ASCII space.
+std::string TrimName(const std::string& name);
 // Why a name cannot become a profile file, or nothing when it can. The name is already trimmed.
 std::optional<std::string> ProfileNameProblem(const std::string& name);
+
+// The messages of Load Profile.
+inline constexpr const char* kProfileBusyTitle = "Profile in use";
+inline constexpr const char* kProfileBusyText = "This profile is open in another copy of Kor-Vu.";
+inline constexpr const char* kDamagedProfileTitle = "Damaged profile";
 
 // Create! of the new-profile window. Trims the name box's text in place.
 CreateResult CreateProfile(std::string& nameBox, ProfileSelect& select, Storage& storage,

@@ -26,9 +26,8 @@ QPointF At(double x, double y) {
 
 }  // namespace
 
-ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage,
-                                         Profile& profile, const QtPictures& pictures,
-                                         QWidget* parent)
+ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage, Profile& profile,
+                                         const QtPictures& pictures, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_select(select),
@@ -43,8 +42,8 @@ ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage
   setFocusPolicy(Qt::StrongFocus);
 
   // The scroll bar never takes the keys: they belong to the list.
-  m_sBar->setGeometry(QRectF(4000 / kTwips, kListTop / kTwips, 255 / kTwips, kListHeight / kTwips)
-                          .toRect());
+  m_sBar->setGeometry(
+      QRectF(4000 / kTwips, kListTop / kTwips, 255 / kTwips, kListHeight / kTwips).toRect());
   m_sBar->setFocusPolicy(Qt::NoFocus);
   m_sBar->setRange(0, 0);
   m_sBar->setSingleStep(1);
@@ -60,6 +59,11 @@ ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage
                     QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+  };
+  Tell = [this](const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    box.exec();
   };
 }
 
@@ -118,13 +122,14 @@ void ProfileSelectWindow::Button(int index) {
       SyncScrollBar();
       break;
     case 1:
-      if (auto handoff = m_select.LoadProfile()) {
+      if (auto handoff = m_select.LoadProfile(Ask, Tell)) {
         m_handoff = std::move(handoff);
         accept();
       }
+      SyncScrollBar();
       break;
     case 2:
-      m_select.DeleteProfile(Ask);
+      m_select.DeleteProfile(Ask, Tell);
       SyncScrollBar();
       break;
     case 3:
@@ -204,8 +209,8 @@ QImage ProfileSelectWindow::Snapshot() {
 }
 
 void ProfileSelectWindow::Paint(QPainter& painter) {
-  painter.fillRect(rect(), QColor(kProfileWindowBack.r, kProfileWindowBack.g,
-                                  kProfileWindowBack.b));
+  painter.fillRect(rect(),
+                   QColor(kProfileWindowBack.r, kProfileWindowBack.g, kProfileWindowBack.b));
   painter.drawImage(At(1200, 0), m_pictures.Image({PictureName::ProfileTitle, 0}));
   const QFont label = ToQFont({"MS Sans Serif", 13.5, false});
   painter.setFont(label);

@@ -30,6 +30,9 @@ class ProfileSelectWindow : public QDialog {
 
   // The Yes/No questions of Delete Profile and Quit Game; message boxes unless a test answers.
   AskYesNo Ask;
+  // The messages of Load Profile and Delete Profile (a profile open in another copy, a damaged
+  // profile that could not be set aside); message boxes unless a test listens.
+  korvu::Tell Tell;
   // Ends the program at once, nothing saved (Quit Game answered Yes).
   std::function<void()> EndProgram = [] { std::_Exit(0); };
 

@@ -7,9 +7,11 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/game_state.h"
+#include "platform/file_lock.h"
 #include "platform/random.h"
 #include "profile/hi_scores.h"
 #include "profile/profile.h"
@@ -47,8 +49,14 @@ class Storage {
   std::filesystem::path BestFilePath() const {
     return BestFilesFolder() / (RemoveExt(m_profile.ProfileName) + ".best");
   }
-  // Whether a profile has been loaded, so that there is something to save.
-  bool ProfileActive() const { return !m_profile.ProfileName.empty(); }
+  // Running copies that share the folder lock the data folder itself (flock) around every
+  // reading and writing of the hi-score list: no lock file sits beside the list.
+  std::filesystem::path HSListLockPath() const { return m_folder; }
+  // A profile's lock file: "Profiles/<name>.dat.lock", which the profile list (*.dat) never
+  // shows.
+  std::filesystem::path ProfileLockPath(const std::string& fileName) const {
+    return ProfilesFolder() / (fileName + ".lock");
+  }
 
   // Profile file.
   std::array<std::string, kProfileFieldSlots> ProfileFields;
@@ -59,9 +67,38 @@ class Storage {
   void CompileHS();
   void DECompileHS();
 
-  // Hi-score list file.
+  // One profile is played by one running copy at a time: loading it takes its lock, kept until
+  // another profile is locked, UnlockProfile or the program's end (the kernel drops it when a
+  // copy dies). Busy when another running copy has the profile; a folder where no lock file can
+  // be made (read-only, missing) cannot be written by any copy, so it does not stop a load.
+  enum class ProfileLock { Held, Busy };
+  ProfileLock LockProfile(const std::string& fileName);
+  void UnlockProfile();
+  // The profile file whose lock this copy holds; empty when none.
+  const std::string& LockedProfile() const { return m_lockedProfile; }
+  // Whether this copy holds the profile in memory, so that saving it is this copy's to do.
+  bool ProfileActive() const {
+    return !m_profile.ProfileName.empty() && m_lockedProfile == m_profile.ProfileName;
+  }
+
+  // Why a profile file cannot be loaded as it is (cut short, not a profile, too many fields,
+  // strict fields that are no numbers, too large, unreadable), or nothing when it can, or when
+  // it is missing.
+  std::optional<std::string> ProfileDamage(const std::string& fileName);
+  // Moves a damaged profile file to "Profiles/<name>.dat.damaged" (then ".damaged-2", ...),
+  // names the profile list never shows. The new path, or nothing when it could not be moved.
+  std::optional<std::filesystem::path> SetAsideProfile(const std::string& fileName);
+
+  // Hi-score list file. Each takes the list's lock.
+  // Reads the list from the file; rows entered here and not yet written are dropped.
   void LoadHSList();
-  void SaveHSList();
+  // Reads the list from the file and enters the rows entered here and not yet written among
+  // its rows again. Writes nothing; safe without a folder.
+  void ReloadHSList();
+  // Reads the list from the file, enters the rows entered here and not yet written among its
+  // rows again and writes it; true when written (the pending rows are then forgotten). A list
+  // that cannot be read is set aside first. Without a folder: the SaveRTB report, false.
+  bool SaveHSList();
   void BuildHSList();
   // Reads the list from the store's buffer; false when the text is not a list.
   bool ParseHSList();
@@ -75,6 +112,9 @@ class Storage {
   bool TrySaveRTB(const std::filesystem::path& path);
   void Report(const std::string& label, int number, const std::string& description);
   void SetAsideDamagedList();
+  FileLock LockHSList();
+  // Reads the file into the list without the lock or the pending rows.
+  void ReadHSList();
 
   std::filesystem::path m_folder;
   Profile& m_profile;
@@ -84,6 +124,10 @@ class Storage {
   Random& m_noise;
   // False when a damaged list could not be set aside: it is then never written over.
   bool m_hsListWritable = true;
+  FileLock m_profileLock;
+  std::string m_lockedProfile;
+  // A profile file that did not load whole: the profile's saves leave it alone.
+  std::string m_unloadedProfile;
 };
 
 // The number a stored field stands for; a damaged field that is no number reads as 0.

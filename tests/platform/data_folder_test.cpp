@@ -51,5 +51,35 @@ TEST_F(DataFolderTest, AMissingProgramFolderIsNotWritable) {
   EXPECT_EQ(DataFolder(root / "nowhere", Env({{"XDG_DATA_HOME", xdg.string()}})), xdg / "kor-vu");
 }
 
+TEST_F(DataFolderTest, WithoutHomeThePasswordDatabaseGivesItAndNeverATemporaryFolder) {
+  const auto readOnly = [](const std::filesystem::path&) { return false; };
+  const auto user = root / "user";
+  const HomeLookup fromDatabase = [&]() -> std::optional<std::string> { return user.string(); };
+  const HomeLookup none = []() -> std::optional<std::string> { return std::nullopt; };
+  // HOME unset, or no usable path: the database's home.
+  for (const auto& env : {Env({}), Env({{"HOME", "relative"}})}) {
+    EXPECT_EQ(DataFolder(root / "program", env, readOnly, fromDatabase),
+              user / ".local" / "share" / "kor-vu");
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(user / ".local" / "share" / "kor-vu"));
+  // HOME set wins over the database.
+  EXPECT_EQ(DataFolder(root / "program", Env({{"HOME", (root / "home").string()}}), readOnly,
+                       fromDatabase),
+            root / "home" / ".local" / "share" / "kor-vu");
+  // No home at all: no folder, and nothing made in the temporary folder.
+  const auto shared = std::filesystem::temp_directory_path() / "kor-vu";
+  const bool sharedBefore = std::filesystem::exists(shared);
+  EXPECT_EQ(DataFolder(root / "program", Env({}), readOnly, none), std::nullopt);
+  EXPECT_EQ(std::filesystem::exists(shared), sharedBefore);
+  // A writable program folder needs no home.
+  EXPECT_EQ(DataFolder(root / "program", Env({}), CanWrite, none), root / "program");
+}
+
+TEST(PasswordHomeTest, GivesTheRunningUsersAbsoluteHome) {
+  const auto home = PasswordHome();
+  ASSERT_TRUE(home.has_value());
+  EXPECT_EQ(home->front(), '/');
+}
+
 }  // namespace
 }  // namespace korvu::test

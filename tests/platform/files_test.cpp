@@ -209,6 +209,101 @@ TEST(WriteFileSafelyTest, AWriterKilledAtAnyMomentLeavesOneCompleteVersion) {
   EXPECT_EQ(ListFiles(folder.path(), ".dat"), std::vector<std::string>{"Ann.dat"});
 }
 
+TEST(ReadWholeFileTest, AFileOverOneMebibyteIsRefusedBeforeItIsRead) {
+  TempFolder folder;
+  const fs::path exact = folder.path() / "exact.dat";
+  WriteRaw(exact, std::string(kMaxFileSize, 'a'));
+  EXPECT_EQ(ReadWholeFile(exact).size(), kMaxFileSize);
+
+  // A sparse file of 500 MB: refused at once, without its bytes ever being read.
+  const fs::path huge = folder.path() / "huge.dat";
+  WriteRaw(huge, "");
+  fs::resize_file(huge, 500'000'000);
+  for (const fs::path& path : {huge, [&] {
+                                 const fs::path one = folder.path() / "one-over.dat";
+                                 WriteRaw(one, std::string(kMaxFileSize + 1, 'a'));
+                                 return one;
+                               }()}) {
+    SCOPED_TRACE(path.filename().string());
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      ReadWholeFile(path);
+      ADD_FAILURE() << "read whole";
+    } catch (const FileError& e) {
+      EXPECT_STREQ(e.what(), "File too large");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+}
+
+TEST(WriteFileSafelyTest, AReadOnlyFileIsNeitherReplacedNorChangedInMode) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "Ann.dat";
+  WriteRaw(file, "old text");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // Checked by mode, so even the superuser (who may write anything) leaves it alone.
+  try {
+    WriteFileSafely(file, "new text");
+    ADD_FAILURE() << "wrote over a read-only file";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number(), kErrPermission);
+  }
+  EXPECT_EQ(RawBytes(file), "old text");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"Ann.dat"});
+}
+
+TEST(WriteFileSafelyTest, AnExistingFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  TempFolder folder;
+  const fs::path kept = folder.path() / "Kept.dat";
+  WriteRaw(kept, "old");
+  fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+  WriteFileSafely(kept, "new");
+  EXPECT_EQ(RawBytes(kept), "new");
+  EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  for (const mode_t mask : {022, 077, 002}) {
+    SCOPED_TRACE(mask);
+    const mode_t old = ::umask(mask);
+    const fs::path fresh = folder.path() / ("New" + std::to_string(mask) + ".dat");
+    WriteFileSafely(fresh, "x");
+    ::umask(old);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(fresh).permissions() & fs::perms::all), 0666 & ~mask);
+  }
+}
+
+TEST(RemoveStaleTemporariesTest, RemovesOnlyTheGamesOldTemporaryFiles) {
+  TempFolder folder;
+  const auto old = fs::file_time_type::clock::now() - kStaleTemporaryAge - std::chrono::seconds(5);
+  const struct {
+    const char* name;
+    bool stale;    // written long ago
+    bool removed;  // by the clean-up
+  } cases[] = {
+      {".Ann.dat.Xy12Qz", true, true},    {".HSList.dat.a1B2c3", true, true},
+      {".Bob.best.q1w2e3", true, true},   {".Ann.DAT.Xy12Qz", true, true},
+      {".Ann.dat.Xy12Qz9", true, false},  {".Ann.dat.Xy12", true, false},
+      {".notes.txt.Xy12Qz", true, false}, {"Ann.dat", true, false},
+      {".Ann.dat", true, false},          {".Ann.dat.Xy-2Qz", true, false},
+      {".Cid.dat.Zz99Yy", false, false},  // a running copy's write in progress
+  };
+  for (const auto& c : cases) {
+    WriteRaw(folder.path() / c.name, "x");
+    if (c.stale) fs::last_write_time(folder.path() / c.name, old);
+  }
+  fs::create_directory(folder.path() / ".Dir.dat.Ab12Cd");
+  fs::last_write_time(folder.path() / ".Dir.dat.Ab12Cd", old);
+
+  RemoveStaleTemporaries(folder.path());
+
+  for (const auto& c : cases)
+    EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(folder.path() / ".Dir.dat.Ab12Cd"));
+  RemoveStaleTemporaries(folder.path() / "missing");  // no folder: nothing happens
+}
+
 TEST(ListFilesTest, ListsOnlyTheSuffixSortedWithoutRegardToCase) {
   TempFolder folder;
   for (const char* name : {"bob.dat", "Alice.dat", "carol.DAT", "Dave.dat", "zed.dat", "alan.dat",

@@ -179,5 +179,30 @@ TEST_F(BestFileTest, MissingFolderGivesTheWriteReportAndTheGameStillEnds) {
   EXPECT_FALSE(s.ScreenVisible);
 }
 
+// Profile files made by other programs may have names that are no UTF-8 (a Windows-1252 "Zé")
+// or hold characters Windows-1252 has not: the best file is still written, under the profile's
+// own file name, with the name in the log as near as the file's code page can hold it.
+TEST_F(BestFileTest, AFileNameThatIsNoUtf8OrNoWindows1252StillGetsItsBestFile) {
+  const struct {
+    std::string profileFile;
+    std::string bestFile;
+    std::string inLog;  // the name in the closing record, in the file's bytes
+  } cases[] = {
+      {"Z\xE9.dat", "Z\xE9.best", "Z\xE9"},
+      {"Z\xC5\x8D.dat", "Z\xC5\x8D.best", "Z?"},  // U+014D, valid UTF-8 outside the code page
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bestFile);
+    profile.ProfileName = c.profileFile;
+    profile.BestScore = 0;
+    FinishGame(500, 20, 3, 60, "T0 |");
+    const fs::path best = storage.BestFilesFolder() / c.bestFile;
+    ASSERT_TRUE(fs::exists(best));
+    const std::string plain = Unscramble(ReadWholeFile(best), kFileKey);
+    EXPECT_NE(plain.find("|3|" + c.inLog + "|60|"), std::string::npos) << plain;
+  }
+  EXPECT_TRUE(reports.shown.empty());
+}
+
 }  // namespace
 }  // namespace korvu::test

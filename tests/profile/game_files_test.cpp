@@ -39,6 +39,7 @@ class GameFilesTest : public GameTest {
     fs::create_directories(storage.ProfilesFolder());
     fs::create_directories(storage.BestFilesFolder());
     profile.ProfileId = 4242;
+    EXPECT_EQ(storage.LockProfile("Tester.dat"), Storage::ProfileLock::Held);
     KeepGameOnDisk(game, storage);
   }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -280,6 +281,140 @@ TEST_F(HiScoreFileTest, SecondDamagedListGoesBesideTheFirst) {
   EXPECT_EQ(ReadWholeFile(folder / "HSList.damaged-2.dat"), second);
   EXPECT_FALSE(fs::exists(folder / "HSList.dat"));
   EXPECT_TRUE(ListIsEmpty());
+}
+
+// Two running copies on one folder: each reads the list at its start, enters its own games and
+// saves, in any order. Every row of both is kept.
+TEST(HiScoreMergeTest, TwoCopiesKeepEveryRowInEveryInterleaving) {
+  struct Copy {
+    Profile profile;
+    HiScoreList list;
+    CollectedReports reports;
+    TextStore store;
+    Random noise{3};
+    std::unique_ptr<Storage> storage;
+  };
+  // Each copy: L (loads the list, as at a profile's load), G (a game enters the list), S (saves).
+  const std::string steps = "LGSGGS";
+  const int n = static_cast<int>(steps.size());
+  int interleavings = 0;
+  // Every way to place copy A's steps among 2n places; copy B takes the others.
+  for (unsigned mask = 0; mask < (1u << (2 * n)); ++mask) {
+    if (__builtin_popcount(mask) != n) continue;
+    ++interleavings;
+    TempFolder temp;
+    Copy copies[2];
+    for (Copy& c : copies) {
+      c.storage =
+          std::make_unique<Storage>(temp.path(), c.profile, c.list, c.reports, c.store, c.noise);
+    }
+    int next[2] = {0, 0};
+    int games[2] = {0, 0};
+    std::string order;
+    for (int i = 0; i < 2 * n; ++i) {
+      const int who = (mask >> i) & 1u;
+      Copy& c = copies[who];
+      const char step = steps[next[who]++];
+      order += (who ? "b" : "a") + std::string(1, step);
+      if (step == 'L') c.storage->LoadHSList();
+      if (step == 'G') {
+        // Scores that interleave between the copies, so rows land above and below each other.
+        const double score = 1000 - 10 * games[who] - 5 * who;
+        c.list.AddHiScore(score, who ? "Bea" : "Al", 2, 10 + games[who], 100 + who);
+        ++games[who];
+      }
+      if (step == 'S') ASSERT_TRUE(c.storage->SaveHSList()) << order;
+    }
+    Copy reader;
+    Storage(temp.path(), reader.profile, reader.list, reader.reports, reader.store, reader.noise)
+        .LoadHSList();
+    ASSERT_EQ(reader.list.HSCount, 6) << order;
+    for (int i = 0; i < 6; ++i) {
+      // Best first: 1000 Al, 995 Bea, 990 Al, ...
+      const int who = i % 2;
+      EXPECT_EQ(reader.list.HSScores[i], std::to_string(1000 - 10 * (i / 2) - 5 * who)) << order;
+      EXPECT_EQ(reader.list.HSNames[i], who ? "Bea" : "Al") << order;
+    }
+    for (const Copy& c : copies)
+      EXPECT_TRUE(c.reports.shown.empty()) << order;
+  }
+  EXPECT_EQ(interleavings, 924);
+}
+
+TEST_F(HiScoreFileTest, ReloadShowsTheOtherCopysRowsWithTheUnsavedOnesAndWritesNothing) {
+  HiScoreList otherList;
+  CollectedReports otherReports;
+  TextStore otherStore;
+  Random otherNoise{4};
+  Storage other(folder, profile, otherList, otherReports, otherStore, otherNoise);
+  otherList.AddHiScore(900, "Other", 3, 40, 2);
+  ASSERT_TRUE(other.SaveHSList());
+  const std::string onDisk = ReadWholeFile(folder / "HSList.dat");
+
+  hiScores.AddHiScore(950, "Mine", 3, 41, 1);
+  storage.ReloadHSList();
+  EXPECT_EQ(Row(0), "Mine|950|41|3|1");
+  EXPECT_EQ(Row(1), "Other|900|40|3|2");
+  EXPECT_EQ(hiScores.HSCount, 2);
+  EXPECT_EQ(ReadWholeFile(folder / "HSList.dat"), onDisk);
+  // Saved once, the row is not entered a second time by the next save.
+  ASSERT_TRUE(storage.SaveHSList());
+  ASSERT_TRUE(storage.SaveHSList());
+  storage.LoadHSList();
+  EXPECT_EQ(hiScores.HSCount, 2);
+
+  // Without a folder: nothing to read, nothing written, the write's report.
+  TempFolder gone;
+  HiScoreList lost;
+  CollectedReports lostReports;
+  Storage nowhere(gone.path() / "missing", profile, lost, lostReports, store, noise);
+  lost.AddHiScore(10, "Lost", 1, 1, 1);
+  nowhere.ReloadHSList();
+  EXPECT_EQ(lost.HSCount, 1);
+  EXPECT_FALSE(nowhere.SaveHSList());
+  ASSERT_EQ(lostReports.shown.size(), 1u);
+  EXPECT_EQ(lostReports.shown[0].label, "SaveRTB");
+  EXPECT_EQ(lost.Pending.size(), 1u);  // kept for a later save
+  EXPECT_FALSE(fs::exists(gone.path() / "missing"));
+}
+
+// A list cut short at any length: every row that is whole in the file is kept; a file too short
+// to hold its own noise is set aside whole, as any unreadable list.
+TEST_F(HiScoreFileTest, ACutListKeepsEveryWholeRow) {
+  for (int i = 0; i < 12; ++i)
+    hiScores.AddHiScore(5000 - 100 * i, "Row" + std::to_string(i), 1 + i % 5, 20 + i, 300 + i);
+  ASSERT_TRUE(storage.SaveHSList());
+  const std::string bytes = ReadWholeFile(folder / "HSList.dat");
+  const std::string plain = Unscramble(bytes, kFileKey);
+  const std::size_t n = static_cast<unsigned char>(plain[0]);
+  // Where each row ends in the file.
+  std::vector<std::size_t> rowEnds;
+  for (std::size_t at = n, fields = 0; rowEnds.size() < 12; ++at) {
+    if (plain[at] == '\\' && ++fields % 5 == 0) rowEnds.push_back(at + 1);
+  }
+  for (std::size_t length = 1; length < bytes.size(); ++length) {
+    SCOPED_TRACE(length);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "HSList.dat", std::ios::binary) << bytes.substr(0, length);
+    storage.LoadHSList();
+    if (length < 2 * n) {
+      ASSERT_TRUE(ListIsEmpty());
+      ASSERT_EQ(ReadWholeFile(folder / "HSList.damaged.dat"), bytes.substr(0, length));
+      continue;
+    }
+    const int whole = static_cast<int>(std::count_if(
+        rowEnds.begin(), rowEnds.end(), [&](std::size_t end) { return end <= length; }));
+    ASSERT_EQ(hiScores.HSCount, whole);
+    for (int i = 0; i < kHiScoreRows; ++i) {
+      ASSERT_EQ(Row(i), i < whole
+                            ? "Row" + std::to_string(i) + "|" + std::to_string(5000 - 100 * i) +
+                                  "|" + std::to_string(20 + i) + "|" + std::to_string(1 + i % 5) +
+                                  "|" + std::to_string(300 + i)
+                            : "||||");
+    }
+    ASSERT_FALSE(fs::exists(folder / "HSList.damaged.dat"));
+  }
 }
 
 }  // namespace

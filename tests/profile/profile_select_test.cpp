@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -377,25 +378,196 @@ TEST_F(LoadProfileTest, OlderRevisionOpensTheAboutPane) {
   }
 }
 
-// Load Profile starts from a reset profile: what a damaged file cannot give keeps its default,
-// never the value the previous profile left.
-TEST_F(LoadProfileTest, StartsFromResetVariables) {
-  WriteProfile(hero, {{107, "abc"}});  // the reading stops at the identity
+// A profile file that does not load whole is set aside before anything can write it; play goes
+// on with a fresh profile of the same name only after the player says so.
+TEST_F(LoadProfileTest, ADamagedFileIsSetAsideAndAFreshProfileStartsOnlyOnYes) {
+  WriteProfile(hero, {{107, "abc"}});  // the reading would stop at the identity
+  const std::string original = ReadWholeFile(storage.ProfilesFolder() / "Hero.dat");
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    select.Open();
+    select.CSel = IndexOf("Hero.dat");
+    std::vector<std::string> questions;
+    const auto handoff = select.LoadProfile([&](const std::string& title, const std::string& text) {
+      questions.push_back(title + ": " + text);
+      return yes;
+    });
+
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("Profiles/Hero.dat"), std::string::npos) << questions[0];
+    const std::string aside = yes ? "Hero.dat.damaged-2" : "Hero.dat.damaged";
+    EXPECT_NE(questions[0].find("Profiles/" + aside), std::string::npos) << questions[0];
+    EXPECT_EQ(ReadWholeFile(storage.ProfilesFolder() / aside), original);
+    EXPECT_TRUE(reports.shown.empty());
+    if (!yes) {
+      EXPECT_FALSE(handoff.has_value());
+      EXPECT_FALSE(fs::exists(storage.ProfilesFolder() / "Hero.dat"));
+      EXPECT_EQ(profile.ProfileName, "Old.dat");  // nothing read into the profile
+      EXPECT_EQ(profile.TotalPoints, 1);
+      WriteProfile(hero, {{107, "abc"}});  // damaged again, for Yes
+      continue;
+    }
+    ASSERT_TRUE(handoff.has_value());
+    EXPECT_EQ(handoff->Label1, "Hero");
+    EXPECT_EQ(profile.ProfileName, "Hero.dat");
+    EXPECT_EQ(profile.TotalPoints, 0);  // fresh, nothing of the damaged file
+    EXPECT_NE(profile.ProfileId, 123456);
+    EXPECT_FALSE(profile.Saved.SGExists);
+    // The fresh profile is on disk under the name; the damaged ones beside it.
+    EXPECT_EQ(SplitFields(PlainFile(storage.ProfilesFolder() / "Hero.dat")).size(), 401u);
+    EXPECT_EQ(ReadWholeFile(storage.ProfilesFolder() / "Hero.dat.damaged"), original);
+    EXPECT_EQ(select.File1, std::vector<std::string>{"Hero.dat"});
+  }
+}
+
+// Files that cannot be loaded as they are: never written over. The bytes stay, set aside where
+// the profile list does not show them, or in place when only the write is refused.
+TEST_F(LoadProfileTest, DamagedFilesAreSetAsideWithTheirBytesAndAMessage) {
+  std::string good;
+  {
+    Profile written = hero;
+    written.ProfileName = "Probe.dat";
+    WriteProfile(written, {});
+    good = ReadWholeFile(storage.ProfilesFolder() / "Probe.dat");
+    fs::remove(storage.ProfilesFolder() / "Probe.dat");
+  }
+  const std::string plain = Unscramble(good, kFileKey);
+  std::string over = plain;
+  for (int i = 0; i < 200; ++i)
+    over += "\\0";
+  std::string strict = plain;
+  {
+    // Field 376 (the saved game's flag) made no number.
+    std::size_t at = 0;
+    for (int i = 0; i <= 376; ++i)
+      at = strict.find('\\', at + 1);
+    strict.replace(at + 1, strict.find('\\', at + 1) - at - 1, "yes");
+  }
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"cut at half", good.substr(0, good.size() / 2), "cut short"},
+      {"cut before the last field", good.substr(0, plain.rfind('\\')), "cut short"},
+      {"empty", "", "not a Kor-Vu profile"},
+      {"NUL bytes", std::string(good.size(), '\0'), "not a Kor-Vu profile"},
+      {"600 fields", Scramble(over, kFileKey), "more fields"},
+      {"a strict field that is no number", Scramble(strict, kFileKey), "field 376"},
+      {"over 1 MiB", good + std::string(kMaxFileSize, 'x'), "File too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(storage.ProfilesFolder());
+    fs::create_directories(storage.ProfilesFolder());
+    std::ofstream(storage.ProfilesFolder() / "Hero.dat", std::ios::binary) << c.bytes;
+    select.Open();
+    select.CSel = IndexOf("Hero.dat");
+    std::vector<std::string> questions;
+    const auto handoff = select.LoadProfile([&](const std::string& title, const std::string& text) {
+      questions.push_back(title + ": " + text);
+      return false;
+    });
+    EXPECT_FALSE(handoff.has_value());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find(c.reason), std::string::npos) << questions[0];
+    EXPECT_NE(questions[0].find("Profiles/Hero.dat.damaged"), std::string::npos) << questions[0];
+    EXPECT_FALSE(fs::exists(storage.ProfilesFolder() / "Hero.dat"));
+    std::ifstream aside(storage.ProfilesFolder() / "Hero.dat.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.bytes);
+    EXPECT_TRUE(select.File1.empty());
+    EXPECT_EQ(profile.ProfileName, "Old.dat");
+  }
+
+  // A read-only profile loads and plays; its saves are refused with the write's report and the
+  // file stays as it was.
+  fs::remove_all(storage.ProfilesFolder());
+  WriteProfile(hero, {});
+  const fs::path file = storage.ProfilesFolder() / "Hero.dat";
+  const std::string bytes = ReadWholeFile(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   select.Open();
   select.CSel = IndexOf("Hero.dat");
-
-  const auto handoff = select.LoadProfile();
-
-  ASSERT_TRUE(handoff.has_value());
-  EXPECT_EQ(profile.TotalPoints, 5000);  // read before the damaged field
-  EXPECT_EQ(profile.BestScore, 980);
-  EXPECT_NE(profile.ProfileId, 123456);  // a fresh identity
-  EXPECT_EQ(profile.ProfileRevision, 0);
-  EXPECT_FALSE(profile.Saved.SGExists);
-  EXPECT_EQ(profile.ProfileName, "Hero.dat");
-  EXPECT_EQ(handoff->SwitchPane, 4);
+  ASSERT_TRUE(select.LoadProfile().has_value());
+  EXPECT_EQ(profile.TotalPoints, 5000);
+  profile.TotalPoints = 6000;
+  storage.SaveProfile(-1);
   ASSERT_EQ(reports.shown.size(), 1u);
+  EXPECT_EQ(reports.shown[0].label, "SaveRTB");
+  EXPECT_EQ(reports.shown[0].number, kErrPermission);
+  EXPECT_EQ(ReadWholeFile(file), bytes);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// Loaded by its storage directly (no selection), a damaged file shows the reading's report and
+// the profile's saves leave it alone.
+TEST_F(LoadProfileTest, AFileThatDidNotLoadWholeIsNeverSavedOver) {
+  WriteProfile(hero, {{107, "abc"}});
+  const std::string bytes = ReadWholeFile(storage.ProfilesFolder() / "Hero.dat");
+  storage.LoadProfile("Hero.dat");
+  profile.ProfileName = "Hero.dat";
+  storage.SaveProfile(-1);
+  EXPECT_EQ(ReadWholeFile(storage.ProfilesFolder() / "Hero.dat"), bytes);
+  ASSERT_EQ(reports.shown.size(), 2u);
   EXPECT_EQ(reports.shown[0].label, "DECompileHS");
+  EXPECT_EQ(reports.shown[1].label, "SaveProfile");
+}
+
+// One profile is played by one running copy at a time.
+TEST_F(LoadProfileTest, AProfileOpenInAnotherCopyIsNeitherLoadedNorDeleted) {
+  WriteProfile(hero, {});
+  Profile ann = hero;
+  ann.ProfileName = "Ann.dat";
+  WriteProfile(ann, {});
+  const std::string bytes = ReadWholeFile(storage.ProfilesFolder() / "Hero.dat");
+
+  Profile otherProfile;
+  HiScoreList otherList;
+  CollectedReports otherReports;
+  TextStore otherStore;
+  Random otherNoise{8};
+  Storage otherStorage(folder, otherProfile, otherList, otherReports, otherStore, otherNoise);
+  ProfileSelect other(otherStorage, otherProfile, otherList);
+  other.Open();
+  other.CSel = 1;  // Hero
+  ASSERT_TRUE(other.LoadProfile().has_value());
+  EXPECT_EQ(otherStorage.LockedProfile(), "Hero.dat");
+
+  select.Open();
+  select.CSel = IndexOf("Hero.dat");
+  std::vector<std::string> told;
+  const Tell tell = [&](const std::string& title, const std::string& text) {
+    told.push_back(title + ": " + text);
+  };
+  EXPECT_FALSE(select.LoadProfile(nullptr, tell).has_value());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "Profile in use: This profile is open in another copy of Kor-Vu.");
+  EXPECT_EQ(profile.ProfileName, "Old.dat");
+  EXPECT_EQ(profile.TotalPoints, 1);
+  select.DeleteProfile([](const std::string&, const std::string&) { return true; }, tell);
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_EQ(ReadWholeFile(storage.ProfilesFolder() / "Hero.dat"), bytes);
+
+  // Another profile loads; once the other copy moves on, this one does too.
+  select.CSel = IndexOf("Ann.dat");
+  ASSERT_TRUE(select.LoadProfile(nullptr, tell).has_value());
+  other.CSel = 0;  // Ann, now held here
+  EXPECT_FALSE(other.LoadProfile(nullptr, tell).has_value());
+  EXPECT_EQ(otherStorage.LockedProfile(), "Hero.dat");
+  otherStorage.UnlockProfile();
+  select.CSel = IndexOf("Hero.dat");
+  ASSERT_TRUE(select.LoadProfile(nullptr, tell).has_value());
+  EXPECT_EQ(profile.TotalPoints, 5000);
+  EXPECT_EQ(storage.LockedProfile(), "Hero.dat");
+  // Ann's lock went with the change: the other copy may have her now.
+  other.CSel = 0;
+  EXPECT_TRUE(other.LoadProfile(nullptr, tell).has_value());
+  EXPECT_EQ(told.size(), 3u);
+  // The lock files are not profiles.
+  select.UpdFile1();
+  EXPECT_EQ(select.File1, (std::vector<std::string>{"Ann.dat", "Hero.dat"}));
+  EXPECT_TRUE(reports.shown.empty());
 }
 
 TEST_F(LoadProfileTest, MissingFileShowsItsReportAndTheProfileStaysReset) {
@@ -601,6 +773,102 @@ TEST_F(CreateTest, NewFileHoldsFreshDefaultsAndTheListIsNotWritten) {
   EXPECT_TRUE(reports.shown.empty());
 }
 
+// Names become file names: blanks of every kind go from the ends, characters that show nothing
+// and the names Windows keeps for its devices are refused, and a duplicate is one after that.
+TEST_F(CreateTest, NamesAreTrimmedOfEveryBlankAndRefusedWhenTheyHideOrReserveSomething) {
+  ASSERT_TRUE(Create("Tiger").created);
+  const std::string invisible =
+      "A profile name cannot contain invisible characters (such as a soft hyphen, a zero-width "
+      "space or a direction mark).";
+  const std::string blank = "A profile name can only use the ordinary space between its words.";
+  const std::string reserved =
+      "A profile name cannot be CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9: Windows keeps "
+      "these names for its devices.";
+  const std::string end = "A profile name cannot end with a dot or a space.";
+  const std::string taken = "A Profile with that name already exists";
+  const struct {
+    std::string typed;
+    std::string message;  // empty: created, under the name in file
+    std::string file = "";
+  } cases[] = {
+      {"\u00A0Ann\u3000", "", "Ann.dat"},           // no-break and ideographic spaces
+      {"\u2003\t Bo\u202F\u205F\n", "", "Bo.dat"},  // em, narrow and mathematical spaces
+      {"\u00A0Tiger\u2002", taken},
+      {"TIGER\u3000", taken},
+      {"Ti\u00ADger", invisible},  // soft hyphen
+      {"Ti\u200Bger", invisible},  // zero-width space
+      {"Ti\u200Cger", invisible},
+      {"Ti\u200Dger", invisible},
+      {"Ti\u2060ger", invisible},  // word joiner
+      {"\uFEFFTiger", invisible},
+      {"Ti\u200Eger", invisible},  // direction marks and embeddings
+      {"Ti\u200Fger", invisible},
+      {"Ti\u202Eger", invisible},
+      {"Ti\u202Ager", invisible},
+      {"Ti\u2066ger", invisible},
+      {"Ti\u2069ger", invisible},
+      {"Big\u00A0Cat", blank},  // looks like "Big Cat"
+      {"con", reserved},
+      {"CON", reserved},
+      {"Nul", reserved},
+      {"prn", reserved},
+      {"aux", reserved},
+      {"com1", reserved},
+      {"COM9", reserved},
+      {"lpt1", reserved},
+      {"Lpt9", reserved},
+      {"con.txt", reserved},
+      {"nul.tar.gz", reserved},
+      {"com\u00B9", reserved},
+      {"COM0", "", "COM0.dat"},
+      {"LPT10", "", "LPT10.dat"},
+      {"console", "", "console.dat"},
+      {"icon", "", "icon.dat"},
+      {"Ann.", end},
+      {"evil..", end},
+      {"Mr. Ann", "", "Mr. Ann.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const CreateResult result = Create(c.typed);
+    if (c.message.empty()) {
+      EXPECT_TRUE(result.created);
+      EXPECT_FALSE(result.message.has_value());
+      EXPECT_TRUE(fs::exists(storage.ProfilesFolder() / c.file));
+    } else {
+      EXPECT_FALSE(result.created);
+      ASSERT_TRUE(result.message.has_value());
+      EXPECT_EQ(result.message->text, c.message);
+    }
+  }
+  EXPECT_EQ(select.File1,
+            (std::vector<std::string>{"Ann.dat", "Bo.dat", "COM0.dat", "console.dat", "icon.dat",
+                                      "LPT10.dat", "Mr. Ann.dat", "Tiger.dat"}));
+  EXPECT_TRUE(reports.shown.empty());
+}
+
+TEST_F(CreateTest, FilesAlreadyNamedSoStillLoadAndCountAsTaken) {
+  Profile old;
+  ResetProfile(old, [] { return 55.0; });
+  for (const char* name : {"con.dat", "Ti\u00ADger.dat", "\u00A0Pad\u00A0.dat", "dot..dat"}) {
+    SCOPED_TRACE(name);
+    old.ProfileName = name;
+    WriteProfile(old, {});
+    select.Open();
+    select.CSel = IndexOf(name);
+    const auto handoff = select.LoadProfile();
+    ASSERT_TRUE(handoff.has_value());
+    EXPECT_EQ(profile.ProfileName, name);
+    EXPECT_EQ(profile.ProfileId, 55);
+  }
+  // The blanks around the name on disk are no different name.
+  const CreateResult result = Create("Pad");
+  EXPECT_FALSE(result.created);
+  ASSERT_TRUE(result.message.has_value());
+  EXPECT_EQ(result.message->text, "A Profile with that name already exists");
+  EXPECT_TRUE(reports.shown.empty());
+}
+
 TEST_F(CreateTest, NoNameWritesOutsideTheProfilesFolder) {
   const char* names[] = {"../evil",      "../../evil", "..\\evil", "/tmp/evil", "sub/evil",
                          "C:evil",       ".",          "..",       "....",      " ../../x ",
@@ -614,8 +882,8 @@ TEST_F(CreateTest, NoNameWritesOutsideTheProfilesFolder) {
   }
   EXPECT_FALSE(fs::exists("/tmp/evil.dat"));
   // The names that are refused write nothing; the others are plain files in the folder.
-  EXPECT_EQ(select.File1, (std::vector<std::string>{"$HOME.dat", "..evil.dat", ".evil.dat",
-                                                    "con.dat", "evil...dat", "nul.txt.dat"}));
+  // Windows's device names and names ending in a dot are refused too.
+  EXPECT_EQ(select.File1, (std::vector<std::string>{"$HOME.dat", "..evil.dat", ".evil.dat"}));
 }
 
 TEST_F(CreateTest, FailedWriteShowsTheWriteReportAndListsNoNewFile) {

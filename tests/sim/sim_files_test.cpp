@@ -198,7 +198,8 @@ TEST_F(SimFiles, ProfileSavedMidGameIsResumedByAnotherRunWithEveryFigure) {
   ASSERT_EQ(hiScores.rfind("[{\"rank\":1,\"name\":\"Hero\"", 0), 0u) << hiScores;
   ASSERT_EQ(JsonField(savedProfile, "SGExists"), "1");
 
-  // A second run on the same folder.
+  // A second run on the same folder, once the first has let the profile go (as at its end).
+  run.Ok("close\n");
   SimRun second;
   EXPECT_EQ(JsonField(second.Ok(datadir + "load Hero\n"), "SwitchPane"), "0");
   EXPECT_EQ(second.Ok("profile?\n"), savedProfile);
@@ -232,7 +233,7 @@ TEST_F(SimFiles, ProfileSavedMidGameIsResumedByAnotherRunWithEveryFigure) {
   EXPECT_EQ(second.Ok("hiscores\n"), run.Ok("hiscores\n"));
 
   // The resumed game is gone from the file once the profile is saved again.
-  second.Ok("saveprofile\n");
+  second.Ok("saveprofile\nclose\n");
   SimRun third;
   third.Ok(datadir + "load Hero\n");
   EXPECT_EQ(third.Field("profile?", "SGExists"), "0");

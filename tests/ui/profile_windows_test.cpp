@@ -3,6 +3,8 @@
 // name, and Load Profile handing the menu its state.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "profile/profile_select_window.h"
 
@@ -367,6 +370,48 @@ TEST_F(ProfileWindowsTest, LoadProfileHidesTheWindowAndHandsTheMenuItsState) {
   EXPECT_EQ(profile.ProfileId, 1234);
   // The selection stays for the next showing.
   EXPECT_EQ(select->CSel, 1);
+}
+
+// A profile another running copy has open: a message box says so, and the window stays with
+// the profile untouched.
+TEST_F(ProfileWindowsTest, LoadProfileOfAProfileOpenElsewhereShowsWhyAndStays) {
+  MakeProfiles({"Ann"});
+  Profile otherProfile;
+  HiScoreList otherList;
+  CollectedReports otherReports;
+  TextStore otherStore;
+  Random otherNoise{6};
+  Storage other(folder, otherProfile, otherList, otherReports, otherStore, otherNoise);
+  ASSERT_EQ(other.LockProfile("Ann.dat"), Storage::ProfileLock::Held);
+
+  Open();
+  Click(window.get(), Row(0));
+  QString title, text;
+  QImage shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    shown = box->grab().toImage();
+    if (const char* where = std::getenv("KORVU_BOX_SHOT")) shown.save(where);
+    box->done(QMessageBox::Ok);
+  });
+  ClickButton(1);
+  EXPECT_EQ(title.toStdString(), "Profile in use");
+  EXPECT_EQ(text.toStdString(), "This profile is open in another copy of Kor-Vu.");
+  // The box was drawn: its text shows in more than one colour.
+  ASSERT_FALSE(shown.isNull());
+  std::set<QRgb> colours;
+  for (int y = 0; y < shown.height(); y += 2) {
+    for (int x = 0; x < shown.width(); x += 2)
+      colours.insert(shown.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 2u);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->Handoff().has_value());
+  EXPECT_EQ(profile.ProfileName, "");
+  EXPECT_TRUE(asked.empty());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -350,6 +350,11 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
     KeepGameOnDisk(m_game, *m_storage);
     return "";
   }
+  if (command == "answer") {
+    if (rest != "yes" && rest != "no") return "answer takes yes or no";
+    m_answerYes = rest == "yes";
+    return "";
+  }
   if (command == "reports") {
     std::string out = "[";
     for (const FatalReport& report : m_reports.shown) {
@@ -384,7 +389,8 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
     return "";
   }
   const bool files = command == "create" || command == "load" || command == "delete" ||
-                     command == "profiles" || command == "saveprofile" || command == "file";
+                     command == "profiles" || command == "saveprofile" || command == "file" ||
+                     command == "close";
   if (!files) {
     handled = false;
     return "";
@@ -409,7 +415,15 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
       m_select->DeleteProfile([](const std::string&, const std::string&) { return true; });
       return "";
     }
-    const auto handoff = m_select->LoadProfile();
+    const auto handoff = m_select->LoadProfile(
+        [this](const std::string& title, const std::string& text) {
+          m_out << "question: " << title << ": " << JsonString(text) << '\n';
+          return m_answerYes;
+        },
+        [this](const std::string& title, const std::string& text) {
+          m_out << "message: " << title << ": " << JsonString(text) << '\n';
+        });
+    if (!handoff) return "the profile was not loaded";
     m_out << "{\"Label1\":" << JsonString(handoff->Label1) << ",\"F1Prog\":" << handoff->F1Prog
           << ",\"LightName\":" << handoff->LightName << ",\"dF1Prog\":" << handoff->dF1Prog
           << ",\"SwitchPane\":" << handoff->SwitchPane << "}\n";
@@ -425,6 +439,11 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
   }
   if (command == "saveprofile") {
     m_storage->SaveProfile();
+    return "";
+  }
+  if (command == "close") {
+    // What the program's end does to the files: the loaded profile is free for another copy.
+    m_storage->UnlockProfile();
     return "";
   }
   // file NAME: a file of the data folder, unscrambled. Only names inside the folder.

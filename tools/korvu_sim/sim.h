@@ -49,6 +49,8 @@ class Sim {
   Random m_noise{3};
   std::unique_ptr<Storage> m_storage;
   std::unique_ptr<ProfileSelect> m_select;
+  // The answer to Load Profile's questions (a damaged profile: go on with a fresh one?).
+  bool m_answerYes = false;
 };
 
 }  // namespace korvu::sim
