@@ -171,7 +171,7 @@ Profile PlayedProfile() {
   sg.SGLvBestHand = "2122";
   sg.SGLvBestScore = 960;
   sg.SGLvScore = 2890;
-  sg.SGEchoPrevScore = 120;
+  sg.SGEchoPrevScore = 4;  // the tiles of the previous hand, 0 to 5
   sg.SGGameTime = 1234;
   sg.SGHasExcellent = 1;
   sg.SGBestFile = "-Zo\xC3\xAB|H0002|11121314|\xE2\x82\xAC|";
