@@ -10,8 +10,8 @@
 
 #include "core/game.h"
 #include "menu/menu.h"
-#include "platform/null_canvas.h"
 #include "platform/files.h"
+#include "platform/null_canvas.h"
 #include "profile/num_val.h"
 #include "profile/storage.h"
 

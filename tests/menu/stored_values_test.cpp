@@ -19,8 +19,17 @@ namespace {
 // The hostile texts written into one field at a time.
 const std::vector<std::string>& HostileValues() {
   static const std::vector<std::string> values = {
-      "1e10",  "2147483648", "0.5",  "-1",  "1e308", "-1e308", "nan",
-      "inf",   "1e999",      "9223372036854775808", std::string(100'000, '9'),
+      "1e10",
+      "2147483648",
+      "0.5",
+      "-1",
+      "1e308",
+      "-1e308",
+      "nan",
+      "inf",
+      "1e999",
+      "9223372036854775808",
+      std::string(100'000, '9'),
   };
   return values;
 }
@@ -132,8 +141,8 @@ TEST_F(StoredValuesTest, EveryPaneAndBothWaysIntoAGameStandEveryHostileValue) {
 TEST_F(StoredValuesTest, AHugeOrForeignBestHandDrawsNoTiles) {
   std::filesystem::create_directories(folder.path() / "Profiles");
   const std::vector<std::string> base = BaseFields();
-  for (const std::string& hand : {std::string(2'000'000, '1'), std::string("0102x3"),
-                                  std::string("010203040506")}) {
+  for (const std::string& hand :
+       {std::string(2'000'000, '1'), std::string("0102x3"), std::string("010203040506")}) {
     LoadWith(base, 5, hand);
     EXPECT_EQ(profile.BestHand, "0");
     PaintEveryPane();

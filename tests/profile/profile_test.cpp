@@ -122,22 +122,37 @@ TEST(ClampProfileTest, BringsEveryValueIntoItsRange) {
   const double nan = std::nan("");
   const double inf = INFINITY;
   const Case cases[] = {
-      {&Profile::TotalPoints, 1e308, 9e15},     {&Profile::TotalPoints, -1, 0},
-      {&Profile::TotalPoints, nan, 0},          {&Profile::TotalPoints, inf, 0},
+      {&Profile::TotalPoints, 1e308, 9e15},
+      {&Profile::TotalPoints, -1, 0},
+      {&Profile::TotalPoints, nan, 0},
+      {&Profile::TotalPoints, inf, 0},
       {&Profile::TotalPoints, 123456789012, 123456789012},
-      {&Profile::TotalTime, 1e308, 9e15},       {&Profile::TotalTime, 2.5, 2},
-      {&Profile::BestScore, -1e308, 0},         {&Profile::GamesFinished, 0.5, 0},
-      {&Profile::HighestTarget, 1e10, 30},      {&Profile::HighestTarget, 2147483648, 30},
-      {&Profile::HighestTarget, 0.5, 0},        {&Profile::HighestTarget, -1, 0},
-      {&Profile::HighestTarget, 30, 30},        {&Profile::HighestTarget, 7, 7},
-      {&Profile::HighestLevel, 7.43, 7.43},     {&Profile::HighestLevel, 0, 0},
-      {&Profile::HighestLevel, 0.5, 1},         {&Profile::HighestLevel, 1e10, 10'001},
-      {&Profile::SumLevels, 123.07, 123.07},    {&Profile::SumLevels, -3, 0},
-      {&Profile::LargestEcho, 2.25, 2.25},      {&Profile::LargestEcho, 0, 0},
-      {&Profile::LargestEcho, 0.5, 1},          {&Profile::LargestEcho, 1e300, 1e6},
-      {&Profile::BoardScale, 1.37, 1.37},       {&Profile::BoardScale, 0, 0},
-      {&Profile::BoardScale, 50, 2},            {&Profile::BoardScale, -1, 0},
-      {&Profile::ProfileId, 7654321, 7654321},  {&Profile::ProfileId, 1e10, 9'999'999},
+      {&Profile::TotalTime, 1e308, 9e15},
+      {&Profile::TotalTime, 2.5, 2},
+      {&Profile::BestScore, -1e308, 0},
+      {&Profile::GamesFinished, 0.5, 0},
+      {&Profile::HighestTarget, 1e10, 30},
+      {&Profile::HighestTarget, 2147483648, 30},
+      {&Profile::HighestTarget, 0.5, 0},
+      {&Profile::HighestTarget, -1, 0},
+      {&Profile::HighestTarget, 30, 30},
+      {&Profile::HighestTarget, 7, 7},
+      {&Profile::HighestLevel, 7.43, 7.43},
+      {&Profile::HighestLevel, 0, 0},
+      {&Profile::HighestLevel, 0.5, 1},
+      {&Profile::HighestLevel, 1e10, 10'001},
+      {&Profile::SumLevels, 123.07, 123.07},
+      {&Profile::SumLevels, -3, 0},
+      {&Profile::LargestEcho, 2.25, 2.25},
+      {&Profile::LargestEcho, 0, 0},
+      {&Profile::LargestEcho, 0.5, 1},
+      {&Profile::LargestEcho, 1e300, 1e6},
+      {&Profile::BoardScale, 1.37, 1.37},
+      {&Profile::BoardScale, 0, 0},
+      {&Profile::BoardScale, 50, 2},
+      {&Profile::BoardScale, -1, 0},
+      {&Profile::ProfileId, 7654321, 7654321},
+      {&Profile::ProfileId, 1e10, 9'999'999},
       {&Profile::ProfileId, -5, 0},
   };
   for (const Case& c : cases) {
@@ -179,7 +194,7 @@ TEST(ClampProfileTest, LevelArraysAndTheSavedGameAreClampedToo) {
 TEST(ClampProfileTest, HandsAreCellCodesOfAtMostFiveTiles) {
   struct Case {
     std::string stored;
-    std::string best;  // as BestHand
+    std::string best;   // as BestHand
     std::string level;  // as SGLvBestHand
   };
   const Case cases[] = {
