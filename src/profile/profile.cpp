@@ -96,6 +96,15 @@ void ClampProfile(Profile& p) {
   ClampWhole(sg.SGEchoPrevScore, 0, 5);
   ClampWhole(sg.SGHasExcellent, 0, 1);
   ClampHand(sg.SGLvBestHand, "");
+  // A damaged cell is an empty one, as resuming the game reads it anyway; a profile that never
+  // saved a game holds empty texts.
+  for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < kRows; ++r) {
+      std::string& cell = sg.SGGrid[c][r];
+      if (!cell.empty() && !ParseCellCode(cell)) cell = "x";
+      if (!ParseMarker(sg.SGGridSpcl[c][r])) sg.SGGridSpcl[c][r].clear();
+    }
+  }
   // A target's five codes and its filler; a date as the menu shows it.
   ClampText(sg.SGTString, 32);
   ClampText(sg.SGDate, 32);

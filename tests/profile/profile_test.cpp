@@ -177,6 +177,10 @@ TEST(ClampProfileTest, LevelArraysAndTheSavedGameAreClampedToo) {
   sg.SGLv = -2;
   sg.SGExp = 312.5;
   sg.SGDate = std::string(1000, 'x');
+  sg.SGGrid[0][0] = "31";
+  sg.SGGridSpcl[0][0] = "M";
+  sg.SGGrid[2][3] = std::string(100'000, '3');
+  sg.SGGridSpcl[2][3] = "Q";
   ClampProfile(p);
   EXPECT_EQ(p.LvRecords[3], 9e15);
   EXPECT_EQ(p.LvCounts[24], 0);
@@ -189,6 +193,11 @@ TEST(ClampProfileTest, LevelArraysAndTheSavedGameAreClampedToo) {
   EXPECT_EQ(sg.SGLv, 0);
   EXPECT_EQ(sg.SGExp, 312.5);
   EXPECT_EQ(sg.SGDate.size(), 32u);
+  EXPECT_EQ(sg.SGGrid[0][0], "31");
+  EXPECT_EQ(sg.SGGridSpcl[0][0], "M");
+  EXPECT_EQ(sg.SGGrid[2][3], "x");
+  EXPECT_EQ(sg.SGGridSpcl[2][3], "");
+  EXPECT_EQ(sg.SGGrid[5][5], "") << "a profile that never saved a game";
 }
 
 TEST(ClampProfileTest, HandsAreCellCodesOfAtMostFiveTiles) {
