@@ -378,8 +378,9 @@ void Menu::PaintScore(Canvas& area, int pRank, const std::string& pName, const s
   };
   centred(3340, std::to_string(pRank));
   PrintAt(area, 4080, tableTop, pName);
-  centred(6670, NumText(FieldNumber(pLv)));
-  centred(7420, NumText(FieldNumber(pHands)));
+  // A row of a damaged list shows the nearest whole numbers in range.
+  centred(6670, std::to_string(WholeNumber(FieldNumber(pLv), 0, kMaxLevel)));
+  centred(7420, std::to_string(WholeNumber(FieldNumber(pHands), 0, kWholeMax)));
   PrintAt(area, 8200, tableTop, Commatise(WholeNumber(FieldNumber(pScore), 0, kWholeMax)));
 }
 

@@ -56,6 +56,12 @@ class StoredValuesTest : public GameTest {
     menu.Load();
     for (int i = 0; i < 12; ++i)
       hiScores.AddHiScore(1000 - i, "Other", 2, 10, 77);
+    // Rows of a damaged list: the hi-score pane shows them beside the profile's own.
+    hiScores.HSScores[3] = "1e308";
+    hiScores.HSLevels[3] = "2147483648";
+    hiScores.HSHands[4] = "-1";
+    hiScores.HSLevels[4] = "0.5";
+    hiScores.HSIds[5] = "-1e308";
   }
 
   // A played profile with a saved game, saved through the program, as the base file.
