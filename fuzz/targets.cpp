@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/game.h"
+#include "menu/menu.h"
 #include "platform/files.h"
+#include "platform/null_canvas.h"
 #include "profile/num_val.h"
 #include "profile/storage.h"
 
@@ -86,6 +89,42 @@ void ProfileText(const std::uint8_t* data, std::size_t size) {
   w.game.MouseUp(1, 1250, 250);
   for (int tick = 0; tick < 5; ++tick)
     w.game.Timer1Tick();
+}
+
+void Panes(const std::uint8_t* data, std::size_t size) {
+  const std::string text = Text(data, size);
+  const std::size_t split = std::min(text.find('\0'), text.size());
+  World w;
+  w.profile.ProfileName = "Fuzz.dat";
+  w.storage.LoadProfileText(text.substr(0, split));
+  if (split < text.size()) {
+    w.store.RTB = text.substr(split + 1);
+    if (!w.storage.ParseHSList()) w.hiScores.ClearHSList();
+  }
+  w.hiScores.CountHS();
+  Menu menu(w.profile, w.hiScores, w.game, w.cosmetic);
+  menu.Load();
+  NullCanvas area;
+  NullCanvas curtain;
+  for (const int pane : {kTotals, kPlay, kHiScores, kAbout, kTutorial}) {
+    menu.State.Pane = pane;
+    menu.State.SwitchPane = pane;
+    menu.Tick(area, curtain);
+    for (const std::string* label : {&menu.State.Label3, &menu.State.Label4}) {
+      KORVU_CHECK(label->find("-9223372036854") == std::string::npos);
+    }
+  }
+  KORVU_CHECK(FormatTime(w.profile.TotalTime).find('-') == std::string::npos);
+  KORVU_CHECK(FormatTime(w.profile.LongestGame).find('-') == std::string::npos);
+  // Continue, then the game-over box over the resumed game.
+  menu.State.Pane = kPlay;
+  menu.Click(MenuButton::Picture6);
+  for (int tick = 0; tick < 3; ++tick)
+    w.game.Timer1Tick();
+  w.game.State.GameOver = 1;
+  w.game.State.ShowMsg = kMsgGameOver;
+  for (int tick = 0; tick < 3; ++tick)
+    w.game.PaintGOBox(0);
 }
 
 void NumValText(const std::uint8_t* data, std::size_t size) {

@@ -12,6 +12,10 @@ void HsList(const std::uint8_t* data, std::size_t size);
 // A profile text after unscrambling: split, read into the variables, saved game resumed and
 // played a few ticks.
 void ProfileText(const std::uint8_t* data, std::size_t size);
+// A profile text and a hi-score list text, split at the first byte 0: loaded, then every menu
+// pane painted, the saved game resumed and its game-over box shown; the shown texts must hold
+// no negative number.
+void Panes(const std::uint8_t* data, std::size_t size);
 // NumVal of any text.
 void NumValText(const std::uint8_t* data, std::size_t size);
 // A file read by the text store, and the scrambler's round trip.

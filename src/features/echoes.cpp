@@ -1,7 +1,6 @@
 // Echoes: a hand of the same tiles as the previous one, forwards or reversed, lengthens the chain
 // and raises the score factor; the chain breaks on a shorter hand (in AddScore).
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "core/game.h"
 #include "profile/num_val.h"
@@ -9,9 +8,12 @@
 namespace korvu {
 
 double Round15(double value) {
+  // Through the 15-digit text and back, in no locale: the multiplier is exactly what is stored.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  return std::strtod(buf, nullptr);
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  double rounded = value;
+  std::from_chars(buf, written.ptr, rounded);
+  return rounded;
 }
 
 void Game::ChkEcho(int x1, int y1, int x2, int y2) {

@@ -32,6 +32,9 @@ PaneLook LookOf(int pane) {
   }
 }
 
+// The largest whole number shown: any stored count or time fits well below it.
+constexpr std::int64_t kWholeMax = 9'000'000'000'000'000;
+
 int Grey(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
@@ -39,13 +42,12 @@ int Grey(double v) {
 }  // namespace
 
 std::string FormatTime(double seconds) {
-  const auto t = static_cast<std::int64_t>(std::nearbyint(seconds));
+  const std::int64_t t = WholeNumber(std::nearbyint(seconds), 0, kWholeMax);
   const auto two = [](std::int64_t v) {
     const std::string text = "00" + std::to_string(v);
     return text.substr(text.size() - 2);
   };
-  return two(static_cast<std::int64_t>(std::floor(seconds / 3600))) + ":" + two((t % 3600) / 60) +
-         ":" + two(t % 60);
+  return two(t / 3600) + ":" + two((t % 3600) / 60) + ":" + two(t % 60);
 }
 
 Menu::Menu(Profile& profile, HiScoreList& hiScores, Game& game, Random& cosmetic)
@@ -87,7 +89,7 @@ void Menu::Tick(Canvas& area, Canvas& curtain) {
   s.ButtonPicture = LookOf(s.Pane).buttons;
   if (s.Pane == kPlay && m_profile.Saved.SGExists) {
     s.Frame5Visible = true;
-    s.Label3 = "Score: " + Commatise(static_cast<std::int64_t>(m_profile.Saved.SGScore)) +
+    s.Label3 = "Score: " + Commatise(WholeNumber(m_profile.Saved.SGScore, 0, kWholeMax)) +
                "  Level:" + NumText(m_profile.Saved.SGLv);
     s.Label4 = m_profile.Saved.SGDate;
   } else {
@@ -236,7 +238,7 @@ void Menu::PaintTotals(Canvas& area) {
   PrintAt(area, 3000, 150, "Game Totals");
   SetSansFont(area, 12);
   area.SetForeColor({250, 250, 250});
-  const auto whole = [](double v) { return Commatise(static_cast<std::int64_t>(std::floor(v))); };
+  const auto whole = [](double v) { return Commatise(WholeNumber(v, 0, kWholeMax)); };
   const std::string lines[5] = {"Total Points Scored:   " + whole(p.TotalPoints),
                                 "Total Hands Made:     " + whole(p.TotalHands),
                                 "Total Time Played:      " + FormatTime(p.TotalTime),
@@ -283,23 +285,22 @@ void Menu::PaintRecords(Canvas& area) {
   SetSansFont(area, 16, true);
   area.SetForeColor({250, 250, 150});
   PrintAt(area, 3000, 1400,
-          "Highest Score: " + Commatise(static_cast<std::int64_t>(std::floor(p.BestScore))) +
+          "Highest Score: " + Commatise(WholeNumber(p.BestScore, 0, kWholeMax)) +
               "    Local Ranking: " + m_hiScores.RankWord(m_hiScores.ProfileRank(p.ProfileId)));
   SetSansFont(area, 14);
   area.SetForeColor({250, 250, 250});
   PrintAt(area, 3760, 2000, "Most Hands Made:                    " + NumText(p.MostHands));
-  const int target = static_cast<int>(p.HighestTarget);
+  const auto target = WholeNumber(p.HighestTarget, 0, kTargetRows);
   const std::string targetText =
-      p.HighestTarget > 0 && target <= kTargetRows
-          ? Commatise(TList()[static_cast<std::size_t>(target - 1)].bonus) + " pts"
-          : "0 pts";
+      target >= 1 ? Commatise(TList()[static_cast<std::size_t>(target - 1)].bonus) + " pts"
+                  : "0 pts";
   const std::string lines[5] = {
       "Largest Echo Multiplier:            " + NumText(p.LargestEcho),
       "Highest Level Reached:           " + NumText(p.HighestLevel),
       "Highest Target Reached:         " + targetText,
       "Longest Game:                         " + FormatTime(p.LongestGame),
-      "Highest Scoring Single Hand: " +
-          Commatise(static_cast<std::int64_t>(std::floor(p.BestHandScore))) + " pts"};
+      "Highest Scoring Single Hand: " + Commatise(WholeNumber(p.BestHandScore, 0, kWholeMax)) +
+          " pts"};
   for (int k = 0; k < 5; ++k)
     PrintAt(area, 3800, 2430 + 430 * k, lines[k]);
   const std::string hand = p.BestHand == "0" ? std::string() : p.BestHand;
@@ -377,9 +378,10 @@ void Menu::PaintScore(Canvas& area, int pRank, const std::string& pName, const s
   };
   centred(3340, std::to_string(pRank));
   PrintAt(area, 4080, tableTop, pName);
-  centred(6670, NumText(FieldNumber(pLv)));
-  centred(7420, NumText(FieldNumber(pHands)));
-  PrintAt(area, 8200, tableTop, Commatise(static_cast<std::int64_t>(FieldNumber(pScore))));
+  // A row of a damaged list shows the nearest whole numbers in range.
+  centred(6670, std::to_string(WholeNumber(FieldNumber(pLv), 0, kMaxLevel)));
+  centred(7420, std::to_string(WholeNumber(FieldNumber(pHands), 0, kWholeMax)));
+  PrintAt(area, 8200, tableTop, Commatise(WholeNumber(FieldNumber(pScore), 0, kWholeMax)));
 }
 
 void Menu::PaintHSSparks(Canvas& area, double hsHeight) {

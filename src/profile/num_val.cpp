@@ -1,8 +1,8 @@
 #include "profile/num_val.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace korvu {
 
@@ -13,6 +13,16 @@ bool IsBlank(char c) {
 }
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// from_chars of a plain decimal text ("-1.5", "2", "1e5"); false unless the text is all number.
+bool ParseDecimal(std::string_view text, double& value) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last) return false;
+  const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  return ec == std::errc() && ptr == last;
 }
 
 // The number at the start of a short text: sign, digits and one decimal point, nothing else.
@@ -35,8 +45,9 @@ double LeadingNumber(std::string_view text) {
       break;
     }
   }
-  if (!any) return 0;
-  return std::strtod(digits.c_str(), nullptr);
+  double value = 0;
+  if (!any || !ParseDecimal(digits, value)) return 0;
+  return value;
 }
 
 }  // namespace
@@ -50,36 +61,47 @@ double NumVal(std::string_view text) {
     ++begin;
   while (end > begin && IsBlank(text[end - 1]))
     --end;
+  const std::string_view body = text.substr(begin, end - begin);
+  const bool commaIsPoint =
+      std::count(body.begin(), body.end(), ',') == 1 && body.find('.') == std::string_view::npos;
   std::string clean;
-  clean.reserve(end - begin);
-  for (std::size_t i = begin; i < end; ++i) {
-    const char c = text[i];
-    // A thousands separator only between digits.
-    if (c == ',' && i > begin && IsDigit(text[i - 1]) && i + 1 < end && IsDigit(text[i + 1])) {
+  clean.reserve(body.size());
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c == ',' && i > 0 && IsDigit(body[i - 1]) && i + 1 < body.size() && IsDigit(body[i + 1])) {
+      // Between digits: the decimal point of a comma locale when it stands alone, otherwise a
+      // thousands separator.
+      if (commaIsPoint) clean += '.';
       continue;
     }
     clean += c;
   }
-  const char* first = clean.data();
-  const char* last = clean.data() + clean.size();
-  if (first != last && *first == '+') ++first;
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-  if (first == last || ec != std::errc() || ptr != last || !std::isfinite(value)) {
+  if (!ParseDecimal(clean, value) || !std::isfinite(value)) {
     throw ConversionError(std::string(text));
   }
   return value;
 }
 
 std::string NumText(double number) {
-  if (number == std::floor(number) && std::fabs(number) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", number);
-    return buf[0] == '-' && buf[1] == '0' && buf[2] == 0 ? "0" : buf;
-  }
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", number);
-  return buf;
+  if (number == std::floor(number) && std::fabs(number) < 1e15) {
+    // Exact in 64 bits; -0 reads as 0.
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(number));
+    return std::string(buf, end);
+  }
+  // The same text as printf's %.15g in the C locale, whatever the locale is.
+  const auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, number, std::chars_format::general, 15);
+  return std::string(buf, end);
+}
+
+std::int64_t WholeNumber(double value, std::int64_t lo, std::int64_t hi) {
+  if (!std::isfinite(value)) return lo;
+  const double whole = std::floor(value);
+  if (whole <= static_cast<double>(lo)) return lo;
+  if (whole >= static_cast<double>(hi)) return hi;
+  return static_cast<std::int64_t>(whole);
 }
 
 }  // namespace korvu

@@ -239,6 +239,8 @@ void Storage::DECompileHS() {
   } catch (const ConversionError& e) {
     Report("DECompileHS", kErrTypeMismatch, "Type mismatch");
   }
+  // Whatever was read, even up to a field that stopped the reading, is in range from here on.
+  ClampProfile(p);
 }
 
 void Storage::SaveProfile(int keepHiScores) {

@@ -10,11 +10,11 @@ namespace korvu {
 
 namespace {
 
-// A stored number as a whole number in a range, whatever a damaged file held.
+// A stored number as a whole number of the game state's type, in a range.
 template <typename T>
 T Whole(double value, double lo, double hi) {
-  if (!std::isfinite(value)) return static_cast<T>(lo);
-  return static_cast<T>(std::clamp(std::floor(value), lo, hi));
+  return static_cast<T>(
+      WholeNumber(value, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi)));
 }
 
 constexpr double kMaxWhole = 9e15;

@@ -36,7 +36,7 @@ void Game::PaintGOBox(int xcv) {
     box.SetFont({"MS Sans Serif", 12, true});
     Text(box, value, 2950 - box.TextWidth(value), y, kWhite, 12, true);
   };
-  row(1250, "Final Score:", Commatise(static_cast<std::int64_t>(std::floor(f * s.Score))));
+  row(1250, "Final Score:", Commatise(WholeNumber(f * static_cast<double>(s.Score), 0, s.Score)));
   row(1600, "Total Hands Made:", std::to_string(s.HandsMade));
   row(1950, "Level Reached:", NumText(LevelReached()));
   row(2300, "Targets Made:", std::to_string(s.TargetProg - 1));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "profile/num_val.h"
 #include "profile/storage.h"
 #include "screen/side_panel.h"
 
@@ -196,12 +197,12 @@ void GameWindow::RepaintIfChanged() {
   const GameState& s = m_game.State;
   std::string readouts =
       s.ScoreLabel + '|' + s.EchoLabel + '|' + s.TLabel + '|' + std::to_string(s.HandsMade) + '|' +
-      std::to_string(s.TLabelLeft) + '|' + std::to_string(s.EchoLabelColour.g) +
+      NumText(s.TLabelLeft) + '|' + std::to_string(s.EchoLabelColour.g) +
       std::to_string(s.EchoLabelColour.r) + '|' + std::to_string(s.TLabelColour.r) + '|' +
       std::to_string(s.SAQVisible) + std::to_string(static_cast<int>(m_pressed)) +
       std::to_string(m_pressedInside);
   for (double top : s.TargetTileTop)
-    readouts += '|' + std::to_string(top);
+    readouts += '|' + NumText(top);
   const bool panelSame = readouts == m_shownReadouts && m_lvBox.image() == m_shownLvBox &&
                          std::all_of(m_targetTile.begin(), m_targetTile.end(), [&](const auto& t) {
                            return t->image() == m_shownTiles[&t - &m_targetTile[0]];

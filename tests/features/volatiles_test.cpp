@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "support/c_numbers.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
@@ -334,6 +335,7 @@ TEST_F(BurnAnimation, EighteenFramesSixWholeThenShrinking) {
     ASSERT_EQ(pictures.size(), 1u) << frame;
     ASSERT_EQ(prints.size(), 1u) << frame;
     double left = 0, top = 0, w = 0, h = 0;
+    const CNumbers point;
     ASSERT_EQ(std::sscanf(pictures[0].c_str(), "PBox Picture ColourBox(2) at %lf,%lf size %lfx%lf",
                           &left, &top, &w, &h),
               4)

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Parsers, FuzzRegressions,
                          ::testing::Values(Target{"hs_list", fuzz::HsList},
                                            Target{"profile", fuzz::ProfileText},
                                            Target{"num_val", fuzz::NumValText},
-                                           Target{"load_rtb", fuzz::LoadRtb}),
+                                           Target{"load_rtb", fuzz::LoadRtb},
+                                           Target{"panes", fuzz::Panes}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

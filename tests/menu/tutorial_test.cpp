@@ -13,6 +13,7 @@
 
 #include "menu/menu.h"
 #include "profile/num_val.h"
+#include "support/c_numbers.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
@@ -67,6 +68,7 @@ Printed ParseBodyLine(const std::string& call) {
   const std::size_t at = call.rfind(" at ");
   const std::size_t comma = call.find(',', at);
   const std::size_t space = call.find(' ', comma);
+  const CNumbers point;
   return {call.substr(head.size(), at - head.size()),
           std::stod(call.substr(at + 4, comma - at - 4)),
           std::stod(call.substr(comma + 1, space - comma - 1))};
@@ -400,6 +402,7 @@ class DemoTest : public TutorialTest {
       std::smatch p, n;
       if (!std::regex_match((*log)[k], p, picture)) continue;
       if (!std::regex_match((*log)[k + 1], n, number)) continue;
+      const CNumbers point;
       const double shrink = 1 - std::stod(p[4]) / 510;
       std::ostringstream out;
       out << "ROGBP"[std::stoi(p[1])] << n[1] << ' '

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -171,7 +172,7 @@ Profile PlayedProfile() {
   sg.SGLvBestHand = "2122";
   sg.SGLvBestScore = 960;
   sg.SGLvScore = 2890;
-  sg.SGEchoPrevScore = 120;
+  sg.SGEchoPrevScore = 4;  // the tiles of the previous hand, 0 to 5
   sg.SGGameTime = 1234;
   sg.SGHasExcellent = 1;
   sg.SGBestFile = "-Zo\xC3\xAB|H0002|11121314|\xE2\x82\xAC|";
@@ -322,6 +323,65 @@ TEST_F(ProfileFileTest, EveryVariableAndTheSavedGameSurviveSaveAndLoad) {
   expected.ProfileRevision = kVersionRevision;
   EXPECT_TRUE(otherReports.shown.empty());
   EXPECT_EQ(Describe(loaded), Describe(expected));
+}
+
+// Every fractional field is written with a point under a comma-decimal locale and reads back
+// equal; a file an earlier build wrote there with commas reads back the same values.
+TEST_F(ProfileFileTest, FractionalFieldsKeepTheirPointUnderACommaLocale) {
+  struct Case {
+    double& (*of)(Profile&);
+    int field;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {[](Profile& p) -> double& { return p.LargestEcho; }, 4, 1.15, "1.15"},
+      {[](Profile& p) -> double& { return p.HighestLevel; }, 8, 7.43, "7.43"},
+      {[](Profile& p) -> double& { return p.SumLevels; }, 17, 123.07, "123.07"},
+      {[](Profile& p) -> double& { return p.BoardScale; }, 106, 1.37, "1.37"},
+      {[](Profile& p) -> double& { return p.Saved.SGEchoMultiplier; }, 369, 1.3225, "1.3225"},
+      {[](Profile& p) -> double& { return p.Saved.SGExp; }, 372, 312.5, "312.5"},
+  };
+  for (const Case& c : cases)
+    c.of(profile) = c.value;
+  profile.ProfileName = "Comma.dat";
+
+  const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "the locale de_DE.UTF-8 is missing (scripts/setup makes it)";
+  storage.SaveProfile(-1);
+  const std::string plain = PlainFile("Comma.dat");
+  std::vector<std::string> fields;
+  for (std::size_t at = plain.find('\\'), next; at != std::string::npos; at = next) {
+    next = plain.find('\\', at + 1);
+    fields.push_back(plain.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+  }
+  Profile loaded;
+  TextStore otherStore;
+  Storage reader(folder, loaded, hiScores, reports, otherStore, noise);
+  reader.LoadProfile("Comma.dat");
+
+  // The same file as an earlier build wrote it under this locale.
+  std::vector<std::string> commaFields = fields;
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    std::replace(text.begin(), text.end(), '.', ',');
+    commaFields[static_cast<std::size_t>(c.field)] = text;
+  }
+  WriteProfileText("Damaged.dat", FileText(commaFields));
+  Profile damaged;
+  Storage damagedReader(folder, damaged, hiScores, reports, otherStore, noise);
+  damagedReader.LoadProfile("Damaged.dat");
+  std::setlocale(LC_NUMERIC, old.c_str());
+
+  ASSERT_TRUE(reports.shown.empty());
+  ASSERT_EQ(fields.size(), 401u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(fields[static_cast<std::size_t>(c.field)], c.text);
+    EXPECT_EQ(c.of(loaded), c.value);
+    EXPECT_EQ(c.of(damaged), c.value);
+  }
 }
 
 TEST_F(ProfileFileTest, AFileOf99CharactersIsIgnoredAndOneOf100IsRead) {

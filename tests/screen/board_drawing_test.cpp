@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/c_numbers.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
@@ -27,6 +28,7 @@ Point PlaceOf(const std::string& call) {
   const auto at = call.find(" at ");
   EXPECT_NE(at, std::string::npos) << call;
   if (at != std::string::npos) {
+    const CNumbers point;
     EXPECT_EQ(std::sscanf(call.c_str() + at + 4, "%lf,%lf", &p.x, &p.y), 2) << call;
   }
   return p;
@@ -165,6 +167,7 @@ TEST_F(BoardDrawingTest, StretchCopiesTheWholeBoardAtTheVisibleSize) {
     EXPECT_EQ((*rec.log)[0], "PBox2 Cls");
     double fx, fy, fw, fh, tx, ty, tw, th;
     char op[8] = {};
+    const CNumbers point;
     ASSERT_EQ(
         std::sscanf((*rec.log)[1].c_str(), "PBox2 Blit PBox %lf,%lf %lfx%lf to %lf,%lf %lfx%lf %7s",
                     &fx, &fy, &fw, &fh, &tx, &ty, &tw, &th, op),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korvu_sim/sim.h"
+#include "profile/num_val.h"
 #include "support/fixtures.h"
 #include "support/json.h"
 
@@ -18,14 +19,14 @@ namespace {
 // The draws that make NewTile return a code: floor(r * 5) for the colour, floor(r * 5) + 1 for
 // the number.
 std::string TileDraws(const std::string& code) {
-  const auto draw = [](int v) { return std::to_string((v + 0.5) / 5).substr(0, 4); };
+  const auto draw = [](int v) { return NumText((v + 0.5) / 5); };
   return draw(code[0] - '0') + " " + draw(code[1] - '1');
 }
 
 // A tile entering the top row: its two tile draws and the marker draw (0.5 is plain; above the
 // volatile threshold at level 2, 0.9106, makes a volatile when volatiles are allowed).
 std::string SpawnDraws(const std::string& code, double marker = 0.5) {
-  return TileDraws(code) + " " + std::to_string(marker);
+  return TileDraws(code) + " " + NumText(marker);
 }
 
 std::string Spawn(int column, const std::string& code, char mark = 'X') {
