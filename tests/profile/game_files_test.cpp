@@ -181,10 +181,10 @@ TEST_F(GameFilesTest, TheEndOfTheSessionKeepsWhateverIsOnScreen) {
   }
 }
 
-TEST_F(GameFilesTest, TheEndOfTheSessionWritesNothingWithoutAProfile) {
-  profile.ProfileName.clear();
+TEST_F(GameFilesTest, TheEndOfTheSessionWritesOnlyAProfileThisCopyHolds) {
+  storage.UnlockProfile();  // another copy may have it now
   SaveAtSessionEnd(game, storage, "5th July '26");
-  EXPECT_TRUE(fs::is_empty(storage.ProfilesFolder()));
+  EXPECT_FALSE(fs::exists(storage.ProfilesFolder() / "Tester.dat"));
   EXPECT_FALSE(fs::exists(storage.HSListPath()));
 }
 
