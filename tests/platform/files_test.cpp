@@ -193,6 +193,12 @@ TEST(WriteFileSafelyTest, AWriterKilledAtAnyMomentLeavesOneCompleteVersion) {
     }
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    // On a loaded machine a write can take longer than every delay; the last round waits for
+    // one complete write so that a kill between writes is always among the cases.
+    for (int wait = 0; round == 10 && replaced == 0 && wait < 1000; ++wait) {
+      if (VersionOf(RawBytes(file)) != last) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
