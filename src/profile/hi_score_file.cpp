@@ -54,6 +54,32 @@ bool IsUtf8(const std::string& text) {
   return true;
 }
 
+// Every value of a loaded row within what a game can make, so that no reader meets a number it
+// cannot hold: a value out of range is clamped (written back as its plain text) rather than
+// costing the other rows, and a name is cut to a length any window can show.
+void ClampRows(HiScoreList& list) {
+  constexpr std::size_t kLongestName = 64;
+  const struct {
+    HiScoreList::Column* column;
+    std::int64_t hi;
+  } numbers[] = {{&list.HSScores, 9'000'000'000'000'000},
+                 {&list.HSHands, 9'000'000'000'000'000},
+                 {&list.HSLevels, 10'000},
+                 {&list.HSIds, 9'999'999}};
+  for (int row = 0; row < kHiScoreRows; ++row) {
+    for (const auto& [column, hi] : numbers) {
+      std::string& field = (*column)[row];
+      if (field.empty()) continue;
+      const double value = FieldNumber(field);
+      if (value >= 0 && value <= static_cast<double>(hi) && value == std::floor(value)) continue;
+      field = NumText(static_cast<double>(WholeNumber(value, 0, hi)));
+    }
+    std::string& name = list.HSNames[row];
+    if (name.size() > kLongestName)
+      name = Cp1252ToUtf8(Utf8ToCp1252Lossy(name).substr(0, kLongestName));
+  }
+}
+
 }  // namespace
 
 std::string Storage::NoiseText(int n) {
@@ -154,6 +180,7 @@ bool Storage::ParseHSList() {
   // cuts off the last ones. Read on to the end of the file, every whole row is kept.
   HiScoreList recovered;
   if (RecoverRows(all.substr(n), recovered) > k / kFieldsPerRow) parsed = recovered;
+  ClampRows(parsed);
   m_hiScores.HSNames = parsed.HSNames;
   m_hiScores.HSScores = parsed.HSScores;
   m_hiScores.HSHands = parsed.HSHands;

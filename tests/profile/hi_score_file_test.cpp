@@ -268,6 +268,23 @@ TEST_F(HiScoreFileTest, DamagedListIsSetAsideAndNeverWrittenOver) {
   }
 }
 
+TEST_F(HiScoreFileTest, NumbersOutOfRangeAreClampedAndTheOtherRowsKept) {
+  const std::string lead = Codes(NoiseCodes(49, 41));
+  const std::string trail = Codes(NoiseCodes(50, 43));
+  const std::string longName(300, 'N');
+  const std::string rows = "Ann\\1e308\\61\\4\\1\\" + longName +
+                           "\\980\\-5\\1e10\\12345678\\Cy\\700.5\\3\\2\\-1\\";
+  WriteFileSafely(folder / "HSList.dat", Scramble(Codes({50}) + lead + rows + trail, kFileKey));
+
+  storage.LoadHSList();
+
+  EXPECT_EQ(Row(0), "Ann|9e+15|61|4|1");
+  EXPECT_EQ(Row(1), std::string(64, 'N') + "|980|0|10000|9999999");
+  EXPECT_EQ(Row(2), "Cy|700|3|2|0");
+  EXPECT_EQ(hiScores.HSCount, 3);
+  EXPECT_FALSE(fs::exists(folder / "HSList.damaged.dat"));
+}
+
 TEST_F(HiScoreFileTest, SecondDamagedListGoesBesideTheFirst) {
   const std::string first = Scramble(Codes({80}) + "short", kFileKey);
   const std::string second = "";
