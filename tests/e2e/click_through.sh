@@ -162,4 +162,21 @@ wait "$korvu_pid" || fail "the program did not end cleanly on SIGTERM"
 [ "$(field 376)" = "1" ] || fail "the game was not kept at the end of the session"
 [ "$(field 20)" = "3" ] || fail "games started after the session ended: $(field 20)"
 [ "$(field 106)" = "2" ] || fail "board size kept as $(field 106)"
-echo "e2e: $hands hands made, saved, continued and dropped; the board grown to twice its size; a game kept at logout; files as expected"
+
+# --- Session 4: the board shrunk by the grip to a size between 1 and 2 is kept with a point as
+# its decimal sign, whatever the locale's.
+open_play_pane
+click "$menu" "${continue_button[@]}"
+game=$(window "Kor-Vu: E2E")
+sleep 1.5
+eval "$(geometry "$game")"
+xdotool mousemove --window "$game" $((WIDTH - 8)) $((HEIGHT - 8)) mousedown 1
+sleep 0.1
+xdotool mousemove --window "$game" 700 444
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+kill -TERM "$korvu_pid"
+wait "$korvu_pid" || fail "the program did not end cleanly on SIGTERM"
+[[ "$(field 106)" =~ ^1\.[0-9]+$ ]] || fail "board size kept as $(field 106) (LC_NUMERIC ${LC_ALL:-${LC_NUMERIC:-}})"
+echo "e2e: $hands hands made, saved, continued and dropped; the board grown to twice its size and shrunk to $(field 106); a game kept at logout; files as expected"
