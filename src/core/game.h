@@ -9,11 +9,10 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/player_records.h"
 #include "platform/canvas.h"
 #include "platform/null_canvas.h"
 #include "platform/random.h"
-#include "profile/hi_scores.h"
-#include "profile/profile.h"
 
 namespace korvu {
 
@@ -68,7 +67,7 @@ double Round15(double value);
 
 class Game {
  public:
-  Game(Profile& profile, HiScoreList& hiScores, Random& random, Random& cosmetic);
+  Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic);
 
   GameState State;
   // Called at game over when the score beats the profile's best, to write the best-game file.
@@ -176,8 +175,7 @@ class Game {
   void QuitDontSave();
   void CancelLeave();
 
-  Profile& profile() { return m_profile; }
-  HiScoreList& hiScores() { return m_hiScores; }
+  PlayerRecords& profile() { return m_profile; }
 
  private:
   struct BoxLook;
@@ -202,8 +200,8 @@ class Game {
   std::string CellRefAt(double x, double y) const;
   void PaintBox(int code, const BoxLook& look);
 
-  Profile& m_profile;
-  HiScoreList& m_hiScores;
+  PlayerRecords& m_profile;
+  HiScoreBook& m_hiScores;
   Random& m_random;
   Random& m_cosmetic;
   NullCanvas m_nowhere;

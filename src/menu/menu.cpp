@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/storage.h"
 #include "screen/box_text.h"
 

@@ -133,8 +133,4 @@ void ClampProfile(Profile& p) {
   }
 }
 
-std::string RemoveExt(const std::string& fileName) {
-  return fileName.size() <= 4 ? std::string() : fileName.substr(0, fileName.size() - 4);
-}
-
 }  // namespace korvu

@@ -12,7 +12,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/profile_fields.h"
 #include "profile/storage.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "screen/box_text.h"
 
 namespace korvu {
@@ -41,7 +41,7 @@ void Game::PaintGOBox(int xcv) {
   row(1950, "Level Reached:", NumText(LevelReached()));
   row(2300, "Targets Made:", std::to_string(s.TargetProg - 1));
 
-  const Profile& pr = m_profile;
+  const PlayerRecords& pr = m_profile;
   if (pr.GamesFinished != 1 && pr.GamesFinished != 0) {
     const double games = pr.GamesFinished;
     const double level = s.NLv != 0 ? s.Lv + s.Exp / static_cast<double>(s.NLv) : s.Lv;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/storage.h"
 #include "screen/side_panel.h"
 
@@ -153,7 +153,7 @@ void GameWindow::showEvent(QShowEvent* event) {
   // The board takes its size from the profile each time the screen is shown; a stored factor out
   // of range (or not a number) shows the nearest size in range. Opened, the window comes up in
   // the middle of the screen; brought back from the task bar, it stays where it was.
-  Profile& profile = m_game.profile();
+  PlayerRecords& profile = m_game.profile();
   if (!(profile.BoardScale >= 1)) profile.BoardScale = 1;
   if (event->spontaneous()) {
     SetSize(profile.BoardScale);

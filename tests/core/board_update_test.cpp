@@ -6,7 +6,7 @@
 #include <array>
 #include <sstream>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "menu/menu.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/c_numbers.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"

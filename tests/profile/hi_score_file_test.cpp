@@ -340,7 +340,9 @@ TEST(HiScoreMergeTest, TwoCopiesKeepEveryRowInEveryInterleaving) {
         c.list.AddHiScore(score, who ? "Bea" : "Al", 2, 10 + games[who], 100 + who);
         ++games[who];
       }
-      if (step == 'S') ASSERT_TRUE(c.storage->SaveHSList()) << order;
+      if (step == 'S') {
+        ASSERT_TRUE(c.storage->SaveHSList()) << order;
+      }
     }
     Copy reader;
     Storage(temp.path(), reader.profile, reader.list, reader.reports, reader.store, reader.noise)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/profile_list.h"
 #include "support/recording_canvas.h"
 

@@ -1,6 +1,6 @@
 #include "support/recording_canvas.h"
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu::test {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/profile_fields.h"
 
 namespace korvu::sim {
@@ -386,7 +386,7 @@ FieldDef<Profile> Stored(const ProfileField& field) {
 const std::vector<FieldDef<Profile>>& ProfileFields() {
   using P = Profile;
   static const std::vector<FieldDef<P>> fields = [] {
-    std::vector<FieldDef<P>> f = {Text("ProfileName", &P::ProfileName)};
+    std::vector<FieldDef<P>> f = {Text<P>("ProfileName", &P::ProfileName)};
     for (const ProfileField& field : kProfileFields)
       f.push_back(Stored(field));
     for (const LevelField& levels : kLevelFields)
