@@ -53,8 +53,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "The Kor-Vu developers <support@kor-vu.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile puzzle game of colours and numbers")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "tile puzzle game of colours and numbers
-Kor-Vu is a single-player tile puzzle game. Drag across two to five tiles
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kor-Vu is a single-player tile puzzle game. Drag across two to five tiles
 in a row or a column of its 10 x 10 board: matching or ascending numbers or
 colours, or an identical pair, make a hand, whose tiles vanish while new
 ones fall in. Volatiles burn the tiles below them, multiplier blocks, echoes
