@@ -30,8 +30,8 @@ bool CanWrite(const std::filesystem::path& folder) {
 
 bool InstalledCopy(const std::filesystem::path& programFolder) {
   std::error_code ec;
-  const auto launcher = programFolder.parent_path() / "share" / "applications" /
-                        (std::string(kAppId) + ".desktop");
+  const auto launcher =
+      programFolder.parent_path() / "share" / "applications" / (std::string(kAppId) + ".desktop");
   return std::filesystem::is_regular_file(launcher, ec);
 }
 

@@ -40,7 +40,8 @@ TEST(Options, EachCommandLineGetsItsAnswer) {
   };
   for (const auto& c : cases) {
     std::string line;
-    for (const auto& a : c.args) line += a + " ";
+    for (const auto& a : c.args)
+      line += a + " ";
     const Options options = ParseOptions(c.args);
     EXPECT_EQ(options.action, c.action) << line;
     EXPECT_EQ(options.error.empty(), c.action != OptionsAction::Error) << line;

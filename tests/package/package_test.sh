@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
+for tool in cpack lintian dpkg-deb dpkg-shlibdeps file xdotool; do
+  command -v "$tool" > /dev/null || fail "$tool is missing (scripts/setup installs it)"
+done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }

@@ -27,8 +27,8 @@ TEST(AppIcon, EverySizeIsTheWheelOnATransparentGround) {
     const QImage icon = DrawAppIcon(size);
     ASSERT_EQ(icon.size(), QSize(size, size));
     ASSERT_TRUE(icon.hasAlphaChannel());
-    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                                QPoint(size - 1, size - 1)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
       EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << size;
     // Red at the top, then orange, green, blue and purple clockwise, halfway out along each
     // wedge; the wheel fills the picture to within a sixth of its size.
@@ -42,7 +42,8 @@ TEST(AppIcon, EverySizeIsTheWheelOnATransparentGround) {
     }
     int opaque = 0;
     for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) opaque += qAlpha(icon.pixel(x, y)) == 255;
+      for (int x = 0; x < size; ++x)
+        opaque += qAlpha(icon.pixel(x, y)) == 255;
     EXPECT_GT(opaque, size * size / 2) << size;
   }
 }
@@ -58,7 +59,8 @@ TEST(AppIcon, SmallSizesKeepTheGapOnWholePixels) {
       for (const int x : {c - 1, c}) {
         const QColor p = QColor::fromRgba(icon.pixel(x, y));
         EXPECT_TRUE(p.alpha() == 255 && p.lightness() >= 235)
-            << size << ": gap pixel " << x << "," << y << " is " << p.name(QColor::HexArgb).toStdString();
+            << size << ": gap pixel " << x << "," << y << " is "
+            << p.name(QColor::HexArgb).toStdString();
       }
       EXPECT_TRUE(HasTileHue(QColor(icon.pixel(c - 2, y)), 3)) << size << " blue at row " << y;
       EXPECT_TRUE(HasTileHue(QColor(icon.pixel(c + 1, y)), 2)) << size << " green at row " << y;
