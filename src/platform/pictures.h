@@ -53,7 +53,7 @@ enum class PictureName {
   // The menu's tutorial pane.
   ImgTutorialCorner,  // 195 x 143
   // The tutorial's demonstrations.
-  CLvBox,     // the level gauge, ring filled a little, more, more again: 180 x 48, 180 x 49, 195 x 62
+  CLvBox,  // the level gauge, ring filled a little, more, more again: 180 x 48, 180 x 49, 195 x 62
   TargetBox,  // targets for 800, 2,000 and 10,000 pts; 222 x 85
   MultPic,    // a blue 2 multiplier block: 0 plain, 1..4 a flare passing over it; 33 x 33
   EchoPic,    // the echo read-out: 0 Echo 0 (x1.0), 1 Echo 1 (x1.15); 222 x 33

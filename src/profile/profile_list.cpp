@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kShownRows = 5;
 constexpr double kRowHeight = 430;
-constexpr double kStep = 18;       // a streak's move per tick
-constexpr double kSegment = 100;   // each of a streak's three segments
+constexpr double kStep = 18;      // a streak's move per tick
+constexpr double kSegment = 100;  // each of a streak's three segments
 constexpr Rgb kBorder{0, 0, 255};
 
 double Int(double v) {

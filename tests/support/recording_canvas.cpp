@@ -36,7 +36,9 @@ void RecordingCanvas::Cls() {
   m_x = m_y = 0;
   Add("Cls");
 }
-void RecordingCanvas::SetBackColor(Rgb colour) { Add("BackColor " + C(colour)); }
+void RecordingCanvas::SetBackColor(Rgb colour) {
+  Add("BackColor " + C(colour));
+}
 void RecordingCanvas::SetCurrent(double x, double y) {
   m_x = x;
   m_y = y;

@@ -211,12 +211,14 @@ int main(int argc, char** argv) {
     struct Frame {
       int flag, page, tick;
     };
+    // clang-format off
     const Frame frames[] = {
         {1, 1, 0},   {1, 2, 0},   {1, 3, 25},  {1, 4, 0},    {1, 5, 0},   {1, 6, 0},
         {1, 7, 25},  {1, 7, 42},  {1, 8, 65},  {1, 9, 88},   {1, 9, 120}, {1, 10, 20},
         {1, 10, 47}, {1, 10, 56}, {1, 11, 85}, {1, 11, 140}, {2, 1, 0},   {2, 2, 10},
         {2, 3, 60},  {2, 4, 110}, {2, 5, 63},  {2, 6, 10},   {2, 7, 20},  {2, 8, 60},
         {2, 9, 85},  {2, 10, 125}, {2, 11, 140}};
+    // clang-format on
     for (const Frame& f : frames) {
       MenuState& m = menu.State;
       m.TFlag = f.flag;
