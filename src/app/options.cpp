@@ -13,21 +13,13 @@ namespace {
 
 // Qt's own options, which QApplication takes out of the arguments: those with a value, as
 // "-name value" or "-name=value", and the flags. Qt accepts them with one dash or two.
-constexpr std::array<std::string_view, 13> kQtValueOptions = {"platform",
-                                                              "platformpluginpath",
-                                                              "platformtheme",
-                                                              "plugin",
-                                                              "qwindowgeometry",
-                                                              "qwindowicon",
-                                                              "qwindowtitle",
-                                                              "display",
-                                                              "geometry",
-                                                              "style",
-                                                              "stylesheet",
-                                                              "session",
-                                                              "name"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
-                                                      "sync"};
+// clang-format off
+constexpr std::array<std::string_view, 13> kQtValueOptions = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "display", "geometry", "style", "stylesheet", "session", "name"};
+constexpr std::array<std::string_view, 5> kQtFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync"};
+// clang-format on
 
 bool Among(std::string_view name, const auto& names) {
   return std::find(names.begin(), names.end(), name) != names.end();
