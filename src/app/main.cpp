@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/desktop.h"
+#include "app/options.h"
 #include "assets/qt_pictures.h"
 #include "core/game.h"
 #include "menu/menu.h"
@@ -54,7 +56,10 @@ void CatchTerminationSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help, --version and unknown options end here, before any window or display is needed.
+  if (const std::optional<int> status = korvu::AnswerOptions(argc, argv)) return *status;
   QApplication app(argc, argv);
+  korvu::SetDesktopIdentity();
   korvu::RegisterFontSubstitutions();
   const korvu::QtPictures pictures;
 
