@@ -290,6 +290,9 @@ TEST_F(ProfileWindowsTest, ALongNameOfWideLettersIsNotClipped) {
   EXPECT_LE(first, 280 / 15 + 2);
   EXPECT_GT(last, list.width() / 2) << "printed large enough to read";
   EXPECT_LT(last, list.width() - 8) << "ends inside the border";
+  if (const char* dir = std::getenv("KORVU_SCREENS")) {
+    window->Snapshot().save(QString(dir) + "/profile_long_name.png");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

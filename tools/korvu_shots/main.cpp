@@ -144,6 +144,17 @@ int main(int argc, char** argv) {
     shots.Save("collapse" + suffix);
     shots.Ticks(60);
     shots.Save("game_over" + suffix);
+
+    // A multiplier block in the middle of its glow's sweep, on a board of its own.
+    Shots glow(pictures, argv[1]);
+    glow.profile.BoardScale = sf;
+    glow.game.ResetGame();
+    glow.window.ShowGame();
+    glow.Settle();
+    glow.game.State.GridSpcl[4][4] = Marker::Multiplier;
+    glow.game.State.GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
+    glow.Tick();
+    glow.Save("glow" + suffix);
   }
   // The menu's panes for a profile with some history, and a saved game.
   {
@@ -203,6 +214,10 @@ int main(int argc, char** argv) {
       std::cout << path.toStdString() << '\n';
     };
     pane(kTotals, "menu_totals", 0);
+    // A name of fifteen wide letters, set smaller to fit the name bar.
+    menu.State.Label1 = "WWWWWWWWWWWWWWW";
+    pane(kTotals, "menu_long_name", 0);
+    menu.State.Label1 = "Tiger";
     pane(kPlay, "menu_records", 0);
     pane(kHiScores, "menu_hiscores", 0);
     menu.State.TSlide = 6;
