@@ -220,6 +220,27 @@ TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreen) {
   EXPECT_EQ(game.State.Score, 0);
 }
 
+// A name of fifteen wide letters is set smaller so that it ends inside the name bar.
+TEST_F(MenuWindowTest, ALongNameOfWideLettersFitsTheNameBar) {
+  Show();
+  RestOn(kTotals);
+  st.Label1 = "WWWWWWWWWWWWWWW";
+  st.Label1Colour = {255, 255, 255};
+  const QImage shot = window.Snapshot();
+  int left = shot.width(), right = -1;
+  for (int y = 240 / 15; y < 720 / 15; ++y) {
+    for (int x = 0; x < 2775 / 15; ++x) {
+      if (shot.pixelColor(x, y).lightness() > 200) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(left, 2);
+  EXPECT_LT(right, 2750 / 15 - 2);
+  EXPECT_GT(right - left, 2750 / 15 / 2) << "still large enough to read";
+}
+
 // A profile's first New Game offers the tutorial, once: Tutorial opens the basic tutorial's first
 // page and starts no game, and the next New Game starts one without asking again; another
 // profile is asked in its turn. The answer is kept beside the profiles, not in them.
