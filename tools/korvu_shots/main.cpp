@@ -105,6 +105,13 @@ int main(int argc, char** argv) {
     while (s.ShowMsg != 0)
       shots.Dismiss();
     s.Exp = s.NLv - 1;
+    // A history for the level, so the box rates it above the average: the green up-arrow beside
+    // the score instead of the first completion's black patch.
+    for (std::size_t i = 0; i < 2; ++i) {
+      shots.profile.LvRecords[i] = 100000;
+      shots.profile.LvTotals[i] = 100;
+      shots.profile.LvCounts[i] = 1;
+    }
     shots.Settle();
     shots.PlayBest();
     shots.Ticks(8);
