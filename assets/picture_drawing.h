@@ -30,6 +30,7 @@ QImage DrawLVScorePic(int rating);
 QPainterPath StarPath(QPointF centre, double outer, double inner);
 // digits.cpp
 QImage DrawTBox();
+QImage DrawTBoxMask();
 // backgrounds.cpp
 QImage DrawMyBKrnd();
 QImage DrawMyBkrnd2();

@@ -194,6 +194,12 @@ Menu::Action Menu::Click(MenuButton button) {
   return Action::None;
 }
 
+void Menu::OpenTutorial() {
+  State.TFlag = 1;
+  State.TSlide = 1;
+  StartTransition(kTutorial);
+}
+
 void Menu::MouseDown(double y) {
   if (State.Pane != kHiScores) return;
   State.HSStartL = State.Label5;

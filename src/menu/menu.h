@@ -84,6 +84,8 @@ class Menu {
   // One tick of the menu's timer: the pane, the column's state, the curtain.
   void Tick(Canvas& area, Canvas& curtain);
   Action Click(MenuButton button);
+  // Goes to the first page of the basic tutorial, as if chosen from the totals pane.
+  void OpenTutorial();
   // The menu's drawing area, for dragging the hi-score list.
   void MouseDown(double y);
   void MouseMove(double y);

@@ -24,6 +24,8 @@ enum class PictureName {
   LvArrow,     // 101 x 75
   LVScorePic,  // 0..4, rating icons
   TBox,        // digit sheet, 83 x 199
+  TBoxMask,    // the floating score's outline: each digit of TBox widened, dark on white, in
+               // cells of 270 x 315 twips (digit d in row d - 1, 0 as 10; column k); 126 x 210
   TargetImg,   // 0..5, target tiles; 5 is the empty slot
   // The game window's own pictures.
   TargetPanel,     // frame reading Target, 224 x 87

@@ -40,6 +40,8 @@ QPainter::CompositionMode ModeOf(RasterOp op) {
       return QPainter::RasterOp_SourceOrDestination;
     case RasterOp::Xor:
       return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Lighten:
+      return QPainter::CompositionMode_Screen;
     case RasterOp::Copy:
       break;
   }
@@ -284,6 +286,12 @@ QFont ToQFont(const Font& font) {
   // Grey-level edges only: coloured fringes would show through the boxes' masks.
   qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
   return qfont;
+}
+
+QFont FitFont(QFont font, const QString& text, double widthPx) {
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > widthPx)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
 }
 
 }  // namespace korvu

@@ -29,7 +29,7 @@ void Game::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, d
                        RasterOp::Copy);
   if (spcl == Marker::Multiplier && inn >= 0 && inn <= 4) {
     m_pBox->PaintPicture({PictureName::GlowBox, inn}, left, top, size, size, 0, 0, 500, 500,
-                         RasterOp::Or);
+                         RasterOp::Lighten);
   }
   if (spcl == Marker::Multiplier) {
     m_pBox->SetForeColor(kMultiplierColour[colour]);

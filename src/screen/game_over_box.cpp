@@ -8,6 +8,13 @@
 
 namespace korvu {
 
+namespace {
+
+// The grey the board under the game-over box is ANDed with once the box is in.
+constexpr int kGOStarDim = 90;
+
+}  // namespace
+
 void Game::PaintGOBox(int xcv) {
   GameState& s = State;
   if (xcv == -1) {
@@ -78,6 +85,11 @@ void Game::PaintGOBox(int xcv) {
   const double by = kBoardTwips / 2 - h / 2;
   const RectPx whole{0, 0, w / 15, h / 15};
   m_lvMix->Blit(box, whole, whole, RasterOp::And);
+  // The board's star shows through the box; it is dimmed under it as the box fades in, so the
+  // labels over it stay readable.
+  const int dim = 255 - static_cast<int>(std::floor((255 - kGOStarDim) * f));
+  box.Line(0, 0, w, h, {dim, dim, dim}, LineKind::FilledBox);
+  m_pBox->Blit(box, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::And);
   m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
 }
 

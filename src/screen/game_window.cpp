@@ -200,7 +200,7 @@ void GameWindow::RepaintIfChanged() {
       NumText(s.TLabelLeft) + '|' + std::to_string(s.EchoLabelColour.g) +
       std::to_string(s.EchoLabelColour.r) + '|' + std::to_string(s.TLabelColour.r) + '|' +
       std::to_string(s.SAQVisible) + std::to_string(static_cast<int>(m_pressed)) +
-      std::to_string(m_pressedInside);
+      std::to_string(m_pressedInside) + std::to_string(s.SelHint);
   for (double top : s.TargetTileTop)
     readouts += '|' + NumText(top);
   const bool panelSame = readouts == m_shownReadouts && m_lvBox.image() == m_shownLvBox &&
@@ -457,6 +457,18 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
           std::to_string(s.HandsMade), kWhite, Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
+
+  if (s.SelHint) {
+    const QRectF strip = PxOf(kHintStrip);
+    const QString hint = QString::fromUtf8(kNotAHandHint);
+    painter.fillRect(strip, QColor(24, 8, 0));
+    // Set a little narrow, so the whole line fits the panel's width at a readable size.
+    QFont font = ToQFont(kHintFont);
+    font.setStretch(82);
+    painter.setFont(FitFont(font, hint, strip.width() - 4));
+    painter.setPen(QColor(kHintColour.r, kHintColour.g, kHintColour.b));
+    painter.drawText(strip, Qt::AlignCenter, hint);
+  }
 
   const double shift = m_pressed == Pressed::MenuButton && m_pressedInside ? 20 : 0;
   painter.drawImage(QPointF((530 + shift) / kTwips, (4840 + shift) / kTwips),

@@ -182,18 +182,19 @@ TEST_F(TutorialTest, TheIndicatorIsCentredOn6450AndAlwaysCountsElevenPages) {
   menu.State.TMax = 4;
   Paint(1, 7);
   EXPECT_EQ(menu.State.TMax, 11);
-  EXPECT_EQ(CallsEndingWith("rgb(0,100,100) MS Sans Serif 16"),
-            std::vector<std::string>{"Area Print | 7 of 11 | at 5900,5420 rgb(0,100,100) "
+  EXPECT_EQ(CallsEndingWith("rgb(150,235,235) MS Sans Serif 16"),
+            std::vector<std::string>{"Area Print | 7 of 11 | at 5900,5420 rgb(150,235,235) "
                                      "MS Sans Serif 16"});
   Paint(2, 10);
-  EXPECT_EQ(CallsEndingWith("rgb(0,100,100) MS Sans Serif 16"),
-            std::vector<std::string>{"Area Print | 10 of 11 | at 5850,5420 rgb(0,100,100) "
+  EXPECT_EQ(CallsEndingWith("rgb(150,235,235) MS Sans Serif 16"),
+            std::vector<std::string>{"Area Print | 10 of 11 | at 5850,5420 rgb(150,235,235) "
                                      "MS Sans Serif 16"});
 }
 
-// The k-th dot from the indicator (k = 0..7) fades with f = k / 6.5, at most 1.
-constexpr int kDotLevel[8] = {100, 95, 90, 84, 79, 74, 68, 65};
-constexpr int kNumberLevel[8] = {50, 52, 54, 56, 59, 61, 63, 65};
+// The k-th dot from the indicator (k = 0..7) fades with f = k / 6.5, at most 1, but every dot
+// stays well lighter than the ground (0, 65, 65) and its number well darker than the dot.
+constexpr int kDotLevel[8] = {200, 190, 179, 168, 157, 147, 136, 130};
+constexpr int kNumberLevel[8] = {15, 17, 19, 21, 24, 26, 28, 30};
 
 std::string Rgb0(int level) {
   return "rgb(0," + std::to_string(level) + "," + std::to_string(level) + ")";
@@ -232,16 +233,16 @@ TEST_F(TutorialTest, AMiddlePageShowsTheDotsOfEveryOtherPage) {
   const auto dots = CallsStartingWith(*log, "Area PSet");
   ASSERT_EQ(dots.size(), 10u);
   EXPECT_THAT(CallsEndingWith("MS Sans Serif 10"),
-              UnorderedElementsAre("Area Print 7 at 7460,5500 rgb(0,50,50) MS Sans Serif 10",
-                                   "Area Print 5 at 5260,5500 rgb(0,50,50) MS Sans Serif 10",
-                                   "Area Print 8 at 7810,5500 rgb(0,52,52) MS Sans Serif 10",
-                                   "Area Print 4 at 4910,5500 rgb(0,52,52) MS Sans Serif 10",
-                                   "Area Print 9 at 8160,5500 rgb(0,54,54) MS Sans Serif 10",
-                                   "Area Print 3 at 4560,5500 rgb(0,54,54) MS Sans Serif 10",
-                                   "Area Print 10 at 8460,5500 rgb(0,56,56) MS Sans Serif 10",
-                                   "Area Print 2 at 4210,5500 rgb(0,56,56) MS Sans Serif 10",
-                                   "Area Print 11 at 8810,5500 rgb(0,59,59) MS Sans Serif 10",
-                                   "Area Print 1 at 3860,5500 rgb(0,59,59) MS Sans Serif 10"));
+              UnorderedElementsAre("Area Print 7 at 7460,5500 rgb(0,15,15) MS Sans Serif 10",
+                                   "Area Print 5 at 5260,5500 rgb(0,15,15) MS Sans Serif 10",
+                                   "Area Print 8 at 7810,5500 rgb(0,17,17) MS Sans Serif 10",
+                                   "Area Print 4 at 4910,5500 rgb(0,17,17) MS Sans Serif 10",
+                                   "Area Print 9 at 8160,5500 rgb(0,19,19) MS Sans Serif 10",
+                                   "Area Print 3 at 4560,5500 rgb(0,19,19) MS Sans Serif 10",
+                                   "Area Print 10 at 8460,5500 rgb(0,21,21) MS Sans Serif 10",
+                                   "Area Print 2 at 4210,5500 rgb(0,21,21) MS Sans Serif 10",
+                                   "Area Print 11 at 8810,5500 rgb(0,24,24) MS Sans Serif 10",
+                                   "Area Print 1 at 3860,5500 rgb(0,24,24) MS Sans Serif 10"));
 }
 
 struct PressCase {
@@ -292,7 +293,7 @@ TEST_F(TutorialTest, GameBasicsAndAdvancedOpenTheirTutorialAtPageOne) {
   EXPECT_EQ(CallsEndingWith("MS Sans Serif 26").at(0),
             "Area Print Tutorial: Advanced at 3000,150 rgb(250,250,200) MS Sans Serif 26");
   EXPECT_EQ(CallsEndingWith("MS Sans Serif 16").at(0),
-            "Area Print | 1 of 11 | at 5900,5420 rgb(0,100,100) MS Sans Serif 16");
+            "Area Print | 1 of 11 | at 5900,5420 rgb(150,235,235) MS Sans Serif 16");
   menu.TutorialMouseDown(1, 6000, 2000);
   menu.TutorialMouseDown(1, 6000, 2000);
   menu.Click(MenuButton::Picture2);  // Game Basics

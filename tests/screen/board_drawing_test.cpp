@@ -107,7 +107,7 @@ TEST_F(BoardDrawingTest, GlowOnlyOnMultiplierBlocksForFramesZeroToFour) {
       EXPECT_EQ((*rec.log)[0],
                 "PBox Picture ColourBox(3) at 625,1125 size 255x255 from 0,0 500x500 copy");
       EXPECT_EQ((*rec.log)[1], "PBox Picture GlowBox(" + std::to_string(c.inn) +
-                                   ") at 625,1125 size 255x255 from 0,0 500x500 or");
+                                   ") at 625,1125 size 255x255 from 0,0 500x500 lighten");
     } else {
       EXPECT_TRUE(glow.empty()) << glow.front();
       EXPECT_EQ(rec.log->size(), 2u);

@@ -22,6 +22,8 @@ std::string Op(RasterOp op) {
       return "or";
     case RasterOp::Xor:
       return "xor";
+    case RasterOp::Lighten:
+      return "lighten";
   }
   return "?";
 }
