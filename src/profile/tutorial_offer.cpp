@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu {
 

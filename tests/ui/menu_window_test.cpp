@@ -296,7 +296,9 @@ TEST_F(MenuWindowTest, TheTutorialOfferIsASmallBoxWithTutorialAndPlay) {
       QStringList captions;
       for (QPushButton* button : box->findChildren<QPushButton*>()) {
         captions << button->text();
-        if (button->text() == "Tutorial") EXPECT_TRUE(button->isDefault());
+        if (button->text() == "Tutorial") {
+          EXPECT_TRUE(button->isDefault());
+        }
         if (button->text() == press) chosen = button;
       }
       EXPECT_EQ(captions, (QStringList{"Tutorial", "Play"}));
