@@ -100,7 +100,9 @@ class Game {
   void ResetGame();
 
   // Hands.
-  double ChkGrid(int x1, int y1, int x2, int y2, bool jff = false);
+  // The line's price; unless priceOnly, a priced line's tiles become the floating score's and a
+  // Kor-Vu shows its box and is counted.
+  double ChkGrid(int x1, int y1, int x2, int y2, bool priceOnly = false);
   std::string GetHand(int x1, int y1, int x2, int y2) const;
 
   // Commit and scoring.
@@ -123,7 +125,9 @@ class Game {
   // Levels.
   void ChkLevelUp();
   void RefreshLv(Request request = Request::Step);
-  void DrawEXPCircle(double lvp, int notc);
+  // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
+  // level-up, later ticks to grey.
+  void DrawEXPCircle(double lvp, int flashTick);
   int RateLvScore();
   // The level with the gauge's completed fraction truncated to two decimals.
   double LevelReached() const;
@@ -152,7 +156,7 @@ class Game {
 
   // Board drawing.
   void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
-                double psz = 0, int inn = -1);
+                double psz = 0, int glowFrame = -1);
   void StretchGrid();
 
   // Pop-up boxes.
@@ -164,7 +168,8 @@ class Game {
   void PaintExBox();
   void PaintPairKing();
   void PaintMiniTile(double x, double y, const std::string& tile);
-  void PaintGOBox(int xcv);
+  // The game-over box's step; -1 closes it at once (the screen is left).
+  void PaintGOBox(int request);
 
   // Saved game and leaving a game.
   void SaveGame(const std::string& date);

@@ -15,9 +15,9 @@ constexpr int kGOStarDim = 90;
 
 }  // namespace
 
-void Game::PaintGOBox(int xcv) {
+void Game::PaintGOBox(int request) {
   GameState& s = State;
-  if (xcv == -1) {
+  if (request == -1) {
     s.GOPhase = 0;
     return;
   }
