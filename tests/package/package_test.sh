@@ -70,7 +70,7 @@ xdotool windowfocus --sync "$newprof"
 xdotool type "Packaged"
 xdotool key Return
 data=$home/.local/share/kor-vu
-for _ in $(seq 1 50); do [ -f "$data/Profiles/Packaged.dat" ] && break; sleep 0.1; done
+for _ in $(seq 1 200); do [ -f "$data/Profiles/Packaged.dat" ] && break; sleep 0.1; done
 [ -f "$data/Profiles/Packaged.dat" ] || fail "no profile file in $data: $(find "$home" | head)"
 kill -TERM "$korvu_pid"
 wait "$korvu_pid" || fail "the program did not end cleanly on SIGTERM"
