@@ -115,13 +115,20 @@ void QtCanvas::SetBackColor(Rgb colour) {
 
 void QtCanvas::SetBackgroundPicture(const QImage* picture) {
   m_backgroundPicture = picture;
+  m_backgroundRef.reset();
+}
+
+void QtCanvas::SetBackgroundPicture(PictureRef picture) {
+  m_backgroundPicture = nullptr;
+  m_backgroundRef = picture;
 }
 
 void QtCanvas::Cls() {
   m_image.fill(ToQColor(m_back));
-  if (m_backgroundPicture != nullptr) {
-    Combine(m_image, QRect(QPoint(0, 0), m_backgroundPicture->size()), *m_backgroundPicture,
-            QRectF(m_backgroundPicture->rect()), RasterOp::Copy);
+  const QImage* back = m_backgroundRef ? Picture(*m_backgroundRef) : m_backgroundPicture;
+  if (back != nullptr) {
+    Combine(m_image, QRect(QPoint(0, 0), back->size()), *back, QRectF(back->rect()),
+            RasterOp::Copy);
   }
   m_x = 0;
   m_y = 0;

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -29,6 +30,8 @@ class QtCanvas final : public Canvas {
   void SetBackColor(Rgb colour) override;
   // A picture Cls paints after filling with the background colour (a picture box's picture).
   void SetBackgroundPicture(const QImage* picture);
+  // The same with a picture of the canvas's source, fetched when Cls first needs it.
+  void SetBackgroundPicture(PictureRef picture);
 
   void Cls() override;
   void SetCurrent(double x, double y) override;
@@ -58,6 +61,7 @@ class QtCanvas final : public Canvas {
   Rgb m_back;
   const PictureSource* m_pictures;
   const QImage* m_backgroundPicture = nullptr;
+  std::optional<PictureRef> m_backgroundRef;
   double m_x = 0, m_y = 0;
   Rgb m_fore{0, 0, 0};
   QFont m_font;

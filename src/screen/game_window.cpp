@@ -43,7 +43,6 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
       m_lvPic(PixelsOf(4215), PixelsOf(3495), {0, 0, 0}, &pictures),
       m_lvMix(PixelsOf(4335), PixelsOf(3495), {255, 255, 255}, &pictures),
       m_goBox(PixelsOf(3615), PixelsOf(3495), {0, 0, 0}, &pictures) {
-  m_lvBox.SetBackgroundPicture(&pictures.Image({PictureName::LvBoxBack, 0}));
   GameCanvases canvases{&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox, {}};
   for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
     m_targetTile[i] = std::make_unique<QtCanvas>(34, 34, Rgb{0, 0, 0}, &pictures);
@@ -51,6 +50,9 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   }
   for (QtCanvas* canvas : {&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox})
     canvas->Cls();
+  // The level bar is drawn when the engine first clears the gauge, which every game's start does
+  // before the window shows; the program's start does not wait for it.
+  m_lvBox.SetBackgroundPicture({PictureName::LvBoxBack, 0});
   m_game.SetCanvases(canvases);
 
   m_timer1.setInterval(50);
