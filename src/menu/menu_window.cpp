@@ -131,8 +131,9 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
   // and the player could not get the game back from the menu.
 
   m_menu.Load();
-  m_timer.setInterval(50);
+  m_timer.setInterval(kTickMs);
   connect(&m_timer, &QTimer::timeout, this, &MenuWindow::Tick);
+  connect(&m_gameWindow, &GameWindow::Left, this, &MenuWindow::Wake);
   m_timer.start();
 }
 
@@ -149,6 +150,7 @@ void MenuWindow::BringBackGame() {
 }
 
 void MenuWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) Wake();
   // The menu brought to the front (its title bar clicked) puts the game back over it; a minimised
   // game stays minimised, since minimising it is what hands the menu the focus.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && GameOnScreen() &&
@@ -160,12 +162,31 @@ void MenuWindow::changeEvent(QEvent* event) {
 }
 
 void MenuWindow::Tick() {
+  // A minimised window shows nothing: the menu waits until it is back.
+  if (isMinimized()) {
+    m_timer.setInterval(kRestingTickMs);
+    return;
+  }
+  const MenuState before = m_menu.State;
+  const std::uint64_t draws = m_menu.CosmeticDraws();
   m_menu.Tick(m_area, m_curtain);
-  update();
+  QImage shown = Snapshot();
+  const QRect changed = ChangedRect(m_shown, shown);
+  m_shown = std::move(shown);
+  if (!changed.isEmpty()) update(changed);
+  const bool idle =
+      changed.isEmpty() && m_menu.State == before && m_menu.CosmeticDraws() == draws;
+  const int interval = idle ? kRestingTickMs : kTickMs;
+  if (m_timer.interval() != interval) m_timer.setInterval(interval);
+}
+
+void MenuWindow::Wake() {
+  if (m_timer.interval() != kTickMs) m_timer.setInterval(kTickMs);
 }
 
 void MenuWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  Wake();
   // The first time the window comes up it asks for a profile, once it is on screen.
   if (!m_menu.State.ProfileAsked && !m_profileQueued) {
     m_profileQueued = true;
@@ -192,6 +213,7 @@ void MenuWindow::ApplyHandoff(const MenuHandoff& handoff) {
   s.LightName = handoff.LightName;
   s.dF1Prog = handoff.dF1Prog;
   s.SwitchPane = handoff.SwitchPane;
+  Wake();
   update();
 }
 
@@ -206,6 +228,7 @@ void MenuWindow::Act(Menu::Action action) {
     case Menu::Action::None:
       break;
   }
+  Wake();
   update();
 }
 
@@ -246,6 +269,7 @@ bool MenuWindow::OnArea(QPointF twips) const {
 }
 
 void MenuWindow::mousePressEvent(QMouseEvent* event) {
+  Wake();
   const QPointF twips = event->position() * kTwips;
   m_target = Target::None;
   if (GameOnScreen()) {
@@ -274,6 +298,7 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
+  Wake();
   const QPointF twips = event->position() * kTwips;
   if (GameOnScreen()) return;
   if (m_target == Target::Area || (m_target == Target::None && OnArea(twips))) {
@@ -282,6 +307,7 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
+  Wake();
   const QPointF twips = event->position() * kTwips;
   const Target target = m_target;
   m_target = Target::None;
@@ -297,6 +323,7 @@ void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  Wake();
   // The second press of a double click is no click of its own: on the pane area it scrolls the
   // hi-score list back to the top; on a button it does nothing.
   const QPointF twips = event->position() * kTwips;

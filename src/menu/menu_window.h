@@ -46,8 +46,14 @@ class MenuWindow : public QWidget {
   QtCanvas& Area() { return m_area; }
   QtCanvas& Curtain() { return m_curtain; }
 
-  // One tick of the menu's timer: the menu's step, then a repaint.
+  // One tick of the menu's timer: the menu's step, then a repaint of what it changed. A tick
+  // that changed nothing, with no draw of the menu's generator, slows the timer to one tick a
+  // second until an input or the game window's leaving wakes it (the slow tick sees the profile's
+  // changes while a game is played over the menu).
   void Tick();
+  static constexpr int kTickMs = 50;
+  static constexpr int kRestingTickMs = 1000;
+  bool Resting() const { return m_timer.interval() == kRestingTickMs; }
   // Everything the window shows, as one picture.
   QImage Snapshot();
   // Keeps the timer from firing, for tests that tick the menu themselves.
@@ -82,6 +88,8 @@ class MenuWindow : public QWidget {
   // Restores a minimised game screen and puts it in front, where the player's input belongs.
   void BringBackGame();
   void Act(Menu::Action action);
+  // Back to a tick every 50 ms.
+  void Wake();
   void OpenProfileSelect();
   void ApplyHandoff(const MenuHandoff& handoff);
 
@@ -100,6 +108,8 @@ class MenuWindow : public QWidget {
   Target m_target = Target::None;
   MenuButton m_pressed = MenuButton::Picture1;
   bool m_profileQueued = false;
+  // What the screen shows, to send only what a tick changed.
+  QImage m_shown;
 };
 
 }  // namespace korvu

@@ -68,6 +68,10 @@ class QtCanvas final : public Canvas {
   int m_drawWidth = 1;
 };
 
+// The smallest rectangle holding every pixel in which two pictures differ: empty when they are the
+// same, the whole of `after` when their sizes or formats differ.
+QRect ChangedRect(const QImage& before, const QImage& after);
+
 // Registers the substitutes of the game's font names (Arial, Arial Unicode MS and MS Sans Serif
 // by Liberation Sans, Rockwell by Roboto Slab, Terminal by DejaVu Sans Mono). Call once after
 // the application object exists.

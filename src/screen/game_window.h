@@ -76,7 +76,8 @@ class GameWindow : public QWidget {
 
   void Tick();
   void AfterEngine();
-  void RepaintIfChanged();
+  // Sends what changed to the screen; whether anything did.
+  bool RepaintIfChanged();
   void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
   void PaintLeavePanel(QPainter& painter);
@@ -118,6 +119,10 @@ class GameWindow : public QWidget {
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
   bool m_frozen = false;
+  // Whether the last tick was idle (Game::TickWasIdle), and whether the board rests: its last
+  // tick was idle and showed nothing new, so the 50 ms timer is stopped.
+  bool m_idleTick = false;
+  bool m_resting = false;
   // Whether the window has been on the screen, so the window system knows its frame.
   bool m_framed = false;
   // What the screen shows now, to repaint only what changes.
