@@ -81,8 +81,10 @@ BENCHMARK(BM_TutorialTick)->Args({1, 10})->Args({2, 7})->Unit(benchmark::kMicros
 
 void BM_DrawAllPictures(benchmark::State& state) {
   for (auto _ : state) {
+    // Drawn when first asked for: every picture asked for once.
     QtPictures pictures;
-    benchmark::DoNotOptimize(&pictures);
+    for (const PictureRef ref : QtPictures::All())
+      benchmark::DoNotOptimize(pictures.Image(ref).constBits());
   }
 }
 BENCHMARK(BM_DrawAllPictures)->Unit(benchmark::kMillisecond);
