@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,6 +55,9 @@ void CatchTerminationSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The windows draw into pictures of up to a megabyte that come and go with each tick; each gets
+  // a mapping of its own, given back when freed, rather than growing the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   QApplication app(argc, argv);
   korvu::RegisterFontSubstitutions();
   const korvu::QtPictures pictures;

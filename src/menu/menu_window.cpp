@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -169,10 +170,29 @@ void MenuWindow::Tick() {
   }
   const MenuState before = m_menu.State;
   const std::uint64_t draws = m_menu.CosmeticDraws();
+  // The canvases as they were (shared until the tick draws on them) and the column as shown.
+  const QImage area = m_area.image();
+  const QImage curtain = m_curtain.image();
   m_menu.Tick(m_area, m_curtain);
-  QImage shown = Snapshot();
-  const QRect changed = ChangedRect(m_shown, shown);
-  m_shown = std::move(shown);
+
+  QImage column(PixelsOf(Menu::kColumnWidth), PixelsOf(kColumnHeight), QImage::Format_RGB32);
+  {
+    QPainter painter(&column);
+    PaintColumn(painter);
+  }
+  QRegion changed = ChangedRect(area, m_area.image());
+  const int curtainLeft = PixelsOf(kCurtainLeft);
+  const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtain.width());
+  const int curtainIs = std::clamp(PixelsOf(m_menu.State.Frame3Width), 0, curtain.width());
+  if (curtainWas != curtainIs) {
+    changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtain.height());
+  } else {
+    changed += ChangedRect(curtain, m_curtain.image())
+                   .intersected(QRect(0, 0, curtainIs, curtain.height()))
+                   .translated(curtainLeft, 0);
+  }
+  changed += ChangedRect(m_shownColumn, column);
+  m_shownColumn = std::move(column);
   if (!changed.isEmpty()) update(changed);
   const bool idle =
       changed.isEmpty() && m_menu.State == before && m_menu.CosmeticDraws() == draws;

@@ -108,8 +108,8 @@ class MenuWindow : public QWidget {
   Target m_target = Target::None;
   MenuButton m_pressed = MenuButton::Picture1;
   bool m_profileQueued = false;
-  // What the screen shows, to send only what a tick changed.
-  QImage m_shown;
+  // The column as the screen shows it, to send only what a tick changed.
+  QImage m_shownColumn;
 };
 
 }  // namespace korvu

@@ -62,10 +62,12 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   m_echoTimer.setInterval(2545);
   m_echoTimer.setSingleShot(true);
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
-  // The other timers wake a resting board only when they change something.
+  // The other timers wake a resting board only when they change something a tick would show.
+  // The game clock's count shows only in the game-over box, which stops the clock.
   const auto other = [this](void (Game::*step)()) {
-    const GameState before = m_game.State;
+    GameState before = m_game.State;
     (m_game.*step)();
+    before.GameTime = m_game.State.GameTime;
     if (m_game.State == before && m_resting) return;
     AfterEngine();
   };
