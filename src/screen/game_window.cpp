@@ -62,13 +62,14 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   m_echoTimer.setInterval(2545);
   m_echoTimer.setSingleShot(true);
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
-  // The other timers wake a resting board only when they change something a tick would show.
-  // The game clock's count shows only in the game-over box, which stops the clock.
+  // The other timers wake a resting board only when they change something a tick would show, and
+  // do nothing for a hidden window they left as it was. The game clock's count shows only in the
+  // game-over box, which stops the clock.
   const auto other = [this](void (Game::*step)()) {
     GameState before = m_game.State;
     (m_game.*step)();
     before.GameTime = m_game.State.GameTime;
-    if (m_game.State == before && m_resting) return;
+    if (m_game.State == before && (m_resting || !isVisible())) return;
     AfterEngine();
   };
   connect(&m_timer2, &QTimer::timeout, this, [other] { other(&Game::Timer2Tick); });
@@ -217,7 +218,8 @@ bool GameWindow::RepaintIfChanged() {
                          std::all_of(m_targetTile.begin(), m_targetTile.end(), [&](const auto& t) {
                            return t->image() == m_shownTiles[&t - &m_targetTile[0]];
                          });
-  const bool boardSame = m_pBox2.image() == m_shownBoard;
+  const QRect boardChange = ChangedRect(m_shownBoard, m_pBox2.image());
+  const bool boardSame = boardChange.isEmpty();
   if (!panelSame) {
     m_shownReadouts = std::move(readouts);
     m_shownLvBox = m_lvBox.image();
@@ -227,7 +229,7 @@ bool GameWindow::RepaintIfChanged() {
   } else if (!boardSame) {
     // Only the tiles that changed: a multiplier block's glow is a tile's worth.
     const QPoint boardAt = Px(kBoardLeft, kBoardTop, 0, 0).topLeft().toPoint();
-    update(ChangedRect(m_shownBoard, m_pBox2.image()).translated(boardAt));
+    update(boardChange.translated(boardAt));
   }
   if (!boardSame) m_shownBoard = m_pBox2.image();
   return !panelSame || !boardSame;
