@@ -4,6 +4,7 @@
 // the sheet is black elsewhere because it is ORed onto the board.
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,20 @@ namespace {
 
 constexpr double kTwips = 15;
 constexpr std::array<int, 7> kColumnLevel = {255, 214, 174, 136, 98, 62, 30};
+
+QRectF DigitCell(int d, int k) {
+  return {(20 + 173.0 * k) / kTwips, (220.4 * (d - 1) + 19.0 * d) / kTwips, 173 / kTwips,
+          220.4 / kTwips};
+}
+
+// Where a digit's glyph stands in its cell: its left edge and baseline, from the cell's centre.
+QPointF GlyphOffset(const QFont& font, const QString& glyph, const QRectF& cell) {
+  const QFontMetricsF metrics(font);
+  const double inkHeight = metrics.tightBoundingRect(QStringLiteral("0")).height();
+  const double baseline = std::round(cell.center().y() + inkHeight / 2);
+  const QRectF ink = metrics.tightBoundingRect(glyph);
+  return {-ink.center().x(), baseline - cell.center().y()};
+}
 
 }  // namespace
 
@@ -31,8 +46,7 @@ QImage DrawTBox() {
     const QString glyph = comma ? QStringLiteral(",") : QString::number(d % 10);
     const QFontMetricsF metrics(comma ? commas : digits);
     for (int k = 0; k < 7; ++k) {
-      const QRectF cell((20 + 173.0 * k) / kTwips, (220.4 * (d - 1) + 19.0 * d) / kTwips,
-                        173 / kTwips, 220.4 / kTwips);
+      const QRectF cell = DigitCell(d, k);
       // A pixel's margin inside the cell, so a stretched copy of one cell never picks up its
       // neighbour's ink.
       const QRectF inside = cell.adjusted(1, 1, -1, -1);
@@ -48,6 +62,38 @@ QImage DrawTBox() {
       p.setFont(comma ? commas : digits);
       p.setPen(QPen(QBrush(shade), 1));
       p.drawText(QPointF(left, comma ? baseline - 3 : baseline), glyph);
+      p.restore();
+    }
+  }
+  p.end();
+  return image;
+}
+
+// The outline under the floating score: the board beneath each digit is ANDed with this before
+// the digit is ORed over it, so the white digits stand out on the tiles' white numbers. Each
+// digit's glyph, placed as in TBox around its cell's centre, is widened by a pixel and a half all
+// round, black in column 0 and lighter in the columns where the digit fades.
+QImage DrawTBoxMask() {
+  QImage image = BlankPicture({PictureName::TBoxMask, 0}, Qt::white);
+  QPainter p;
+  BeginSmooth(p, image);
+  const QFont digits = SansFont(17, true);
+  constexpr double kCellW = 270 / kTwips, kCellH = 315 / kTwips;
+  for (int d = 1; d <= 10; ++d) {
+    const QString glyph = QString::number(d % 10);
+    for (int k = 0; k < 7; ++k) {
+      const QRectF sheetCell = DigitCell(d, k);
+      const QPointF at = GlyphOffset(digits, glyph, sheetCell);
+      const QRectF cell(kCellW * k, kCellH * (d - 1), kCellW, kCellH);
+      QPainterPath path;
+      path.addText(cell.center() + at, digits, glyph);
+      const int level = 255 - kColumnLevel[static_cast<std::size_t>(k)];
+      const QColor ink(level, level, level);
+      p.save();
+      p.setClipRect(cell);
+      p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(ink);
+      p.drawPath(path);
       p.restore();
     }
   }

@@ -177,14 +177,14 @@ QFont FittedFont(const QString& text, double width, int largest, bool bold) {
 
 }  // namespace
 
-void DrawColourWheel(QPainter& p, QPointF c, double r) {
+void DrawColourWheel(QPainter& p, QPointF c, double r, const WheelLook& look) {
   p.save();
   // The white disc with a soft shade at its lower right and a grey rim.
   QRadialGradient disc(c + QPointF(-r * 0.35, -r * 0.4), r * 1.6);
   disc.setColorAt(0, Qt::white);
   disc.setColorAt(0.55, QColor(246, 246, 246));
   disc.setColorAt(1, QColor(196, 196, 200));
-  p.setPen(QPen(QColor(150, 150, 156), std::max(0.8, r / 40)));
+  p.setPen(QPen(QColor(150, 150, 156), look.rim > 0 ? look.rim : std::max(0.8, r / 40)));
   p.setBrush(disc);
   p.drawEllipse(c, r, r);
 
@@ -192,7 +192,7 @@ void DrawColourWheel(QPainter& p, QPointF c, double r) {
   // between them and a white hub.
   const double outer = r * 0.84;
   const double hub = r * 0.16;
-  const double gap = std::max(1.0, r * 0.07);
+  const double gap = look.gap > 0 ? look.gap : std::max(1.0, r * 0.07);
   const QRectF box(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
   for (int k = 0; k < 5; ++k) {
     QPainterPath wedge;
@@ -218,6 +218,10 @@ void DrawColourWheel(QPainter& p, QPointF c, double r) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(250, 250, 250));
   p.drawEllipse(c, hub, hub);
+  if (!look.gloss) {
+    p.restore();
+    return;
+  }
   // A gloss over the upper half of the wheel.
   QPainterPath wheel;
   wheel.addEllipse(c, outer, outer);

@@ -30,6 +30,7 @@ QImage DrawLVScorePic(int rating);
 QPainterPath StarPath(QPointF centre, double outer, double inner);
 // digits.cpp
 QImage DrawTBox();
+QImage DrawTBoxMask();
 // backgrounds.cpp
 QImage DrawMyBKrnd();
 QImage DrawMyBkrnd2();
@@ -74,7 +75,14 @@ QImage DrawImgRecordCorner();
 QImage DrawHScoreCorner(bool dark);
 QImage DrawImgTutorialCorner();
 // The five-colour wheel: red, orange, green, blue and purple wedges on a white disc of radius r.
-void DrawColourWheel(QPainter& painter, QPointF centre, double r);
+// Small icons ask for whole-pixel gaps between the wedges and a one-pixel rim, and leave out the
+// gloss, which would wash out a few pixels of colour.
+struct WheelLook {
+  double gap = 0;  // the white gaps' width in pixels; 0 for r x 0.07, at least 1
+  double rim = 0;  // the rim's width; 0 for r / 40, at least 0.8
+  bool gloss = true;
+};
+void DrawColourWheel(QPainter& painter, QPointF centre, double r, const WheelLook& look = {});
 // The tiles' five colours, light, pure and deep: colour 0 red .. 4 purple, tone 0 .. 2.
 QColor TileColour(int colour, int tone);
 // profile_pictures.cpp

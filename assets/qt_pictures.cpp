@@ -61,6 +61,8 @@ QImage DrawPicture(PictureRef picture) {
       return DrawLVScorePic(i);
     case PictureName::TBox:
       return DrawTBox();
+    case PictureName::TBoxMask:
+      return DrawTBoxMask();
     case PictureName::TargetImg:
       return DrawTargetImg(i);
     case PictureName::TargetPanel:

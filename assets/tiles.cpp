@@ -118,8 +118,6 @@ QImage DrawTargetImg(int colour) {
 }
 
 QImage DrawGlowBox(int frame) {
-  static constexpr int kBayer[4][4] = {
-      {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   constexpr int kSide = 33;
   // How much of the tile each pixel covers, so the glow keeps to the tile's rounded outline.
   QImage coverage(kSide, kSide, QImage::Format_RGB32);
@@ -133,27 +131,24 @@ QImage DrawGlowBox(int frame) {
   }
 
   // The light sweeps down the tile: its front reaches a fifth, three fifths, then the whole
-  // height, always brightest at the front; then the whole tile dims twice.
+  // height, always brightest at the front; then the whole tile dims twice. The glow lightens the
+  // tile by a screen blend, so every grey may be used: a smooth gradient, no dither.
   const double front = frame == 0 ? kSide / 5.0 : frame == 1 ? kSide * 3 / 5.0 : kSide;
-  const double peak = frame <= 2 ? 7 : frame == 3 ? 6 : 5;  // in bits: 0x7F, 0x3F, 0x1F
+  const double peak = frame <= 2 ? 7 : frame == 3 ? 6 : 5;  // in bits: about 127, 63, 31
   QImage image(kSide, kSide, QImage::Format_RGB32);
   image.fill(Qt::black);
   for (int y = 0; y < kSide; ++y) {
     const double centre = y + 0.5;
     if (centre >= front) continue;
     const double t = centre / front;
-    // Brightness in bits: about three bits less at the tail than at the front.
+    // Brightness in bits: about three bits less at the tail than at the front, and a soft front
+    // edge while the sweep is under way.
     double bits = peak - 3.2 * (1 - t) * (1 - t);
     if (front < kSide) bits -= 3 * std::clamp(1 - (front - centre) / 1.5, 0.0, 1.0);
+    const double level = std::max(0.0, std::exp2(bits) - 1);
     for (int x = 0; x < kSide; ++x) {
-      // The glow is ORed over the tile, so each grey is a run of low bits (0x01, 0x03, ... 0x7F):
-      // a brighter grey holds every bit of a dimmer one, and a tile brightens steadily along the
-      // gradient instead of in stripes where the bits of neighbouring greys differ.
-      // Between two greys an ordered dither mixes them, so the gradient has no visible steps.
       const double cover = qRed(coverage.pixel(x, y)) / 255.0;
-      const double dither = (kBayer[y % 4][x % 4] + 0.5) / 16.0;
-      const int n = static_cast<int>(std::floor(bits - 4 * (1 - cover) + dither));
-      const int v = n <= 0 ? 0 : (1 << std::min(n, 8)) - 1;
+      const int v = static_cast<int>(std::lround(std::clamp(level * cover, 0.0, 255.0)));
       image.setPixel(x, y, qRgb(v, v, v));
     }
   }

@@ -157,14 +157,15 @@ QImage DrawTargetBox(int index) {
 }
 
 QImage DrawMultPic(int frame) {
-  // The tutorial's blue tile scaled as its tile painter scales it, the board's glow ORed over it
+  // The tutorial's blue tile scaled as its tile painter scales it, the board's glow lightening it
   // as over a multiplier block, and the number in the block's tint where the tile painter prints
   // it.
   QtCanvas tile(PictureWidthPx({PictureName::MultPic, frame}),
                 PictureHeightPx({PictureName::MultPic, frame}), Rgb{0, 0, 0}, &GamePictures());
   tile.PaintPicture({PictureName::ColourBox, 3}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Copy);
   if (frame > 0) {
-    tile.PaintPicture({PictureName::GlowBox, frame}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Or);
+    tile.PaintPicture({PictureName::GlowBox, frame}, 0, 0, 510, 510, 0, 0, 500, 500,
+                      RasterOp::Lighten);
   }
   tile.SetForeColor(kMultiplierBlue);
   SetSansFont(tile, 24);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "assets/app_icon.h"
 #include "assets/qt_pictures.h"
 #include "menu/menu.h"
 #include "menu/menu_window.h"
@@ -113,6 +114,19 @@ void BM_DrawTutorialPictures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawTutorialPictures)->Unit(benchmark::kMillisecond);
+
+// What the first window costs for its icon: the sizes a window manager is offered (16 to 64),
+// each drawn once.
+void BM_WindowIcon(benchmark::State& state) {
+  for (auto _ : state) {
+    const QIcon icon = AppIcon();
+    for (const QSize size : icon.availableSizes()) {
+      QPixmap pixmap = icon.pixmap(size);
+      benchmark::DoNotOptimize(&pixmap);
+    }
+  }
+}
+BENCHMARK(BM_WindowIcon)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvu

@@ -12,7 +12,7 @@
 #include "menu/menu.h"
 #include "platform/files.h"
 #include "platform/null_canvas.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/storage.h"
 
 namespace korvu::fuzz {

@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/desktop.h"
+#include "app/options.h"
 #include "assets/qt_pictures.h"
 #include "core/game.h"
 #include "menu/menu.h"
@@ -55,10 +57,13 @@ void CatchTerminationSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help, --version and unknown options end here, before any window or display is needed.
+  if (const std::optional<int> status = korvu::AnswerOptions(argc, argv)) return *status;
   // The windows draw into pictures of up to a megabyte that come and go with each tick; each gets
   // a mapping of its own, given back when freed, rather than growing the heap for good.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   QApplication app(argc, argv);
+  korvu::SetDesktopIdentity();
   korvu::RegisterFontSubstitutions();
   const korvu::QtPictures pictures;
 

@@ -25,8 +25,18 @@ void Game::MouseDown(int button, double x, double y) {
     s.CSelStart.clear();
     return;
   }
-  if (button != 1 || s.GameOver != 0 || !s.CSelStart.empty()) return;
-  s.CSelStart = CellRefAt(x, y);
+  if (button != 1 || s.GameOver != 0) return;
+  const std::string cell = CellRefAt(x, y);
+  if (!s.CSelStart.empty()) {
+    // A press in the anchor's row or column may be the start of a drag to its other end, which
+    // the release then evaluates; a press anywhere else could never finish this selection, so
+    // the player has moved on: the old selection goes and a new one starts there.
+    const bool anchorRead = s.CSelStart.size() == 2;
+    if (anchorRead && (cell[0] == s.CSelStart[0] || cell[1] == s.CSelStart[1])) return;
+    s.SelHint = false;
+    s.SelMissFlash = 0;
+  }
+  s.CSelStart = cell;
   s.CSelEnd = s.CSelStart;
 }
 
@@ -40,6 +50,9 @@ void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
   if (s.ShowMsg <= 0) {
     s.TScore = 0;
     s.CheckMe = 1;
+    // Only a release on a selection is told it made no hand: a stray release before a press is
+    // evaluated with the next selection at once, while its drag has only begun.
+    s.SelReleased = !s.CSelStart.empty();
   } else {
     Dismiss();
   }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Rgb kFlashColours[4] = {
     {255, 255, 255}, {200, 200, 200}, {155, 155, 155}, {200, 200, 200}};
+constexpr Rgb kMissColour{255, 40, 40};
 
 bool ReadCellRef(const std::string& ref, int& x, int& y) {
   if (ref.size() != 2 || ref[0] < '0' || ref[0] > '9' || ref[1] < '0' || ref[1] > '9') {
@@ -37,9 +38,17 @@ void Game::PaintSel(Request request) {
   GameState& s = State;
   if (request != Request::Step) {
     s.SelFlash = 0;
+    s.SelReleased = false;
+    s.SelMissFlash = 0;
+    s.SelHint = false;
     return;
   }
-  if (s.CSelStart.empty()) return;
+  if (s.CSelStart.empty()) {
+    s.SelReleased = false;
+    s.SelMissFlash = 0;
+    s.SelHint = false;
+    return;
+  }
   s.SelFlash = s.SelFlash + 1 >= 4 ? 0 : s.SelFlash + 1;
 
   int x1, y1, x2, y2;
@@ -60,17 +69,30 @@ void Game::PaintSel(Request request) {
     Commit(x1, y1, x2, y2);
     if (s.CSelStart.empty()) return;  // committed: no outline on the hand's last tick
   }
+  Rgb colour = kFlashColours[s.SelFlash];
+  if (s.SelMissFlash > 0) {
+    colour = kMissColour;
+    s.SelMissFlash -= 1;
+  }
   m_pBox->SetDrawWidth(3);
   m_pBox->Line(500.0 * x1, 500.0 * y1, std::min(500.0 * x2 + 500, 4950.0),
-               std::min(500.0 * y2 + 500, 4950.0), kFlashColours[s.SelFlash], LineKind::Box);
+               std::min(500.0 * y2 + 500, 4950.0), colour, LineKind::Box);
 }
 
 void Game::Commit(int x1, int y1, int x2, int y2) {
   GameState& s = State;
   s.CheckMe = 0;
+  const bool released = s.SelReleased;
+  s.SelReleased = false;
   const double base = ChkGrid(x1, y1, x2, y2, false);
   const bool isTarget = ChkTarget(x1, y1, x2, y2);
-  if (base == 0 && !isTarget) return;
+  if (base == 0 && !isTarget) {
+    if (released) {
+      s.SelMissFlash = kSelMissTicks;
+      s.SelHint = true;
+    }
+    return;
+  }
 
   AppendLog("H" + std::to_string(x1) + std::to_string(y1) + std::to_string(x2) +
             std::to_string(y2) + "|");
@@ -101,6 +123,8 @@ void Game::Commit(int x1, int y1, int x2, int y2) {
   s.BitVY = -0.1 * m_cosmetic.Uniform() - 0.1;
   s.CSelStart.clear();
   s.CSelEnd.clear();
+  s.SelHint = false;
+  s.SelMissFlash = 0;
   for (int x = x1; x <= x2; ++x) {
     for (int y = y1; y <= y2; ++y) {
       s.Grid[x][y] = kEmpty;

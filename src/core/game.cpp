@@ -4,7 +4,7 @@
 
 namespace korvu {
 
-Game::Game(Profile& profile, HiScoreList& hiScores, Random& random, Random& cosmetic)
+Game::Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic)
     : m_profile(profile), m_hiScores(hiScores), m_random(random), m_cosmetic(cosmetic) {
   SetCanvases({});
 }

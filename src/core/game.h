@@ -9,11 +9,10 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/player_records.h"
 #include "platform/canvas.h"
 #include "platform/null_canvas.h"
 #include "platform/random.h"
-#include "profile/hi_scores.h"
-#include "profile/profile.h"
 
 namespace korvu {
 
@@ -68,7 +67,7 @@ double Round15(double value);
 
 class Game {
  public:
-  Game(Profile& profile, HiScoreList& hiScores, Random& random, Random& cosmetic);
+  Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic);
 
   GameState State;
   // Called at game over when the score beats the profile's best, to write the best-game file.
@@ -108,7 +107,9 @@ class Game {
   void ResetGame();
 
   // Hands.
-  double ChkGrid(int x1, int y1, int x2, int y2, bool jff = false);
+  // The line's price; unless priceOnly, a priced line's tiles become the floating score's and a
+  // Kor-Vu shows its box and is counted.
+  double ChkGrid(int x1, int y1, int x2, int y2, bool priceOnly = false);
   std::string GetHand(int x1, int y1, int x2, int y2) const;
 
   // Commit and scoring.
@@ -131,7 +132,9 @@ class Game {
   // Levels.
   void ChkLevelUp();
   void RefreshLv(Request request = Request::Step);
-  void DrawEXPCircle(double lvp, int notc);
+  // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
+  // level-up, later ticks to grey.
+  void DrawEXPCircle(double lvp, int flashTick);
   int RateLvScore();
   // The level with the gauge's completed fraction truncated to two decimals.
   double LevelReached() const;
@@ -160,7 +163,7 @@ class Game {
 
   // Board drawing.
   void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
-                double psz = 0, int inn = -1);
+                double psz = 0, int glowFrame = -1);
   void StretchGrid();
 
   // Pop-up boxes.
@@ -172,7 +175,8 @@ class Game {
   void PaintExBox();
   void PaintPairKing();
   void PaintMiniTile(double x, double y, const std::string& tile);
-  void PaintGOBox(int xcv);
+  // The game-over box's step; -1 closes it at once (the screen is left).
+  void PaintGOBox(int request);
 
   // Saved game and leaving a game.
   void SaveGame(const std::string& date);
@@ -183,8 +187,7 @@ class Game {
   void QuitDontSave();
   void CancelLeave();
 
-  Profile& profile() { return m_profile; }
-  HiScoreList& hiScores() { return m_hiScores; }
+  PlayerRecords& profile() { return m_profile; }
 
  private:
   struct BoxLook;
@@ -209,8 +212,8 @@ class Game {
   std::string CellRefAt(double x, double y) const;
   void PaintBox(int code, const BoxLook& look);
 
-  Profile& m_profile;
-  HiScoreList& m_hiScores;
+  PlayerRecords& m_profile;
+  HiScoreBook& m_hiScores;
   Random& m_random;
   Random& m_cosmetic;
   NullCanvas m_nowhere;

@@ -29,6 +29,10 @@ enum Msg : int {
 };
 
 inline constexpr int kBoxCount = 8;
+// The side panel's line after a release that made no hand.
+inline constexpr const char* kNotAHandHint =
+    "Not a hand \u2014 move to another end, or right-click to cancel";
+inline constexpr int kSelMissTicks = 6;
 inline constexpr Rgb kWhite{255, 255, 255};
 
 // A completed level as its level-up box shows it: the level's score, its best hand and that
@@ -133,6 +137,11 @@ struct GameState {
 
   // Selection painter.
   int SelFlash = 0;
+  // A release on a selection that made no hand: the next ticks draw the outline red
+  // (SelMissFlash counts them down) and the side panel says what to do until the selection ends.
+  bool SelReleased = false;
+  int SelMissFlash = 0;
+  bool SelHint = false;
 
   // Read-out animations.
   std::int64_t ShownScore = 0;

@@ -53,7 +53,7 @@ bool OnBoard(int x, int y) {
 
 }  // namespace
 
-double Game::ChkGrid(int x1, int y1, int x2, int y2, bool jff) {
+double Game::ChkGrid(int x1, int y1, int x2, int y2, bool priceOnly) {
   const Line line = ReadLine(x1, y1, x2, y2);
   if (line.n < 1 || line.n > kCols || !OnBoard(x1, y1) ||
       !OnBoard(x1 + line.dx * (line.n - 1), y1 + line.dy * (line.n - 1))) {
@@ -79,8 +79,8 @@ double Game::ChkGrid(int x1, int y1, int x2, int y2, bool jff) {
   } else if (line.n >= 3 && line.n <= 5) {
     base = BaseScore(Pattern(colours, line.n), Pattern(numbers, line.n), line.n);
   }
-  if (!jff && base > 0) State.BitTiles = GetHand(x1, y1, x2, y2);
-  if (!jff && base == 1500) {
+  if (!priceOnly && base > 0) State.BitTiles = GetHand(x1, y1, x2, y2);
+  if (!priceOnly && base == 1500) {
     ShowMessage(kMsgKorVu);
     m_profile.TotalKorVus += 1;
     AppendLog("*3|");

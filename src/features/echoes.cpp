@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/game.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu {
 

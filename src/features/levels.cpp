@@ -70,15 +70,15 @@ void Game::RefreshLv(Request request) {
   m_lvBox->Print(level);
 }
 
-void Game::DrawEXPCircle(double lvp, int notc) {
+void Game::DrawEXPCircle(double lvp, int flashTick) {
   Rgb outer;
   Rgb inner;
-  if (notc <= 5) {
-    const int k = notc;
+  if (flashTick <= 5) {
+    const int k = flashTick;
     outer = {40 * k + 50, 20 * k + 150, 40 * k + 50};
     inner = {50 * k, 250, 50 * k};
   } else {
-    const int g = 250 - 14 * (notc - 5);
+    const int g = 250 - 14 * (flashTick - 5);
     outer = inner = {g, g, g};
   }
   const auto arc = [&](double start, double end) {

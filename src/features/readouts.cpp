@@ -78,9 +78,22 @@ void Game::PaintTScore() {
   }
   const int k = f < 15 ? 0 : f - 14;
   const std::string digits = std::to_string(s.TScore);
+  const auto digitAt = [&](std::size_t i) {
+    return digits[i] < '0' || digits[i] > '9' ? 0 : digits[i] == '0' ? 10 : digits[i] - '0';
+  };
+  // A dark outline first, under every digit, so that the number reads apart from the white
+  // numbers of the tiles it rises over; then the digits themselves.
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (digits[i] < '0' || digits[i] > '9') continue;
-    const int d = digits[i] == '0' ? 10 : digits[i] - '0';
+    const int d = digitAt(i);
+    if (d == 0) continue;
+    const double cx = x0 + 190.3 * static_cast<double>(i) + 173 / 2.0;
+    const double cy = y + 220.4 / 2;
+    m_pBox->PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315, 270.0 * k,
+                         315.0 * (d - 1), 270, 315, RasterOp::And);
+  }
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const int d = digitAt(i);
+    if (d == 0) continue;
     m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173, 220.4,
                          20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4, RasterOp::Or);
   }

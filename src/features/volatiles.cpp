@@ -73,10 +73,10 @@ void Game::EndGame() {
     // the best file agree even if the program never gets to leave the game. In memory the
     // records wait for the player to leave: the game-over box compares the game with the best of
     // the earlier ones.
-    const Profile earlier = m_profile;
+    const PlayerRecords earlier = m_profile;
     StoreRecords();
     OnStoreProfile();
-    Profile& p = m_profile;
+    PlayerRecords& p = m_profile;
     p.BestScore = earlier.BestScore;
     p.MostHands = earlier.MostHands;
     p.HighestTarget = earlier.HighestTarget;

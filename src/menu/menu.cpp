@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/storage.h"
 #include "screen/box_text.h"
 
@@ -192,6 +192,12 @@ Menu::Action Menu::Click(MenuButton button) {
       break;
   }
   return Action::None;
+}
+
+void Menu::OpenTutorial() {
+  State.TFlag = 1;
+  State.TSlide = 1;
+  StartTransition(kTutorial);
 }
 
 void Menu::MouseDown(double y) {

@@ -88,6 +88,8 @@ class Menu {
   // How many draws the menu's own generator has given (the sparks', the comets').
   std::uint64_t CosmeticDraws() const { return m_cosmetic.Draws(); }
   Action Click(MenuButton button);
+  // Goes to the first page of the basic tutorial, as if chosen from the totals pane.
+  void OpenTutorial();
   // The menu's drawing area, for dragging the hi-score list.
   void MouseDown(double y);
   void MouseMove(double y);

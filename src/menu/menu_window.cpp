@@ -2,16 +2,23 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "profile/profile_select_window.h"
+#include "profile/tutorial_offer.h"
 
 namespace korvu {
 
@@ -104,6 +111,7 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
       m_area(PixelsOf(kClientWidth), PixelsOf(kClientHeight), {0, 0, 0}, &pictures),
       // Wide enough for the curtain fully closed, which reaches past the window's right edge.
       m_curtain(PixelsOf(Menu::kW), PixelsOf(kColumnHeight), {0, 0, 0}, &pictures) {
+  OfferTutorial = [this] { return TutorialOfferBox(this); };
   Ask = [this](const std::string& title, const std::string& text) {
     return YesNoBox(title, text, this);
   };
@@ -237,6 +245,54 @@ void MenuWindow::ApplyHandoff(const MenuHandoff& handoff) {
   update();
 }
 
+bool MenuWindow::TookTutorialOffer() {
+  const MenuState& s = m_menu.State;
+  if (s.Pane != kPlay || m_profile.GamesStarted != 0) return false;
+  if (TutorialOffered(m_storage.Folder(), m_profile.ProfileId)) return false;
+  MarkTutorialOffered(m_storage.Folder(), m_profile.ProfileId);
+  if (!OfferTutorial()) return false;
+  m_menu.OpenTutorial();
+  update();
+  return true;
+}
+
+bool MenuWindow::TutorialOfferBox(QWidget* parent) {
+  // The game's look: a black box with a thin cyan frame, yellow text and the menu's brown,
+  // orange-edged buttons.
+  QDialog box(parent, Qt::Dialog | Qt::FramelessWindowHint);
+  box.setWindowTitle("New to Kor-Vu?");
+  box.setModal(true);
+  box.setObjectName("TutorialOffer");
+  box.setStyleSheet(
+      "QDialog#TutorialOffer { background: black; border: 2px solid rgb(0, 200, 200); }"
+      "QLabel { color: rgb(255, 255, 0); font: 12pt \"Arial\"; }"
+      "QPushButton { color: white; font: bold 10pt \"Arial\"; padding: 5px 22px;"
+      " border: 2px solid rgb(240, 140, 40); border-radius: 9px;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(140, 80, 30),"
+      " stop:1 rgb(80, 40, 10)); }"
+      "QPushButton:default { border-color: rgb(255, 200, 80); }"
+      "QPushButton:pressed { background: rgb(70, 35, 8); }");
+  auto* text = new QLabel("New to Kor-Vu? See how to play first.", &box);
+  text->setAlignment(Qt::AlignCenter);
+  auto* tutorial = new QPushButton("Tutorial", &box);
+  auto* play = new QPushButton("Play", &box);
+  tutorial->setDefault(true);
+  QObject::connect(tutorial, &QPushButton::clicked, &box, &QDialog::accept);
+  QObject::connect(play, &QPushButton::clicked, &box, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(tutorial);
+  buttons->addSpacing(16);
+  buttons->addWidget(play);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(&box);
+  layout->setContentsMargins(24, 18, 24, 16);
+  layout->setSpacing(14);
+  layout->addWidget(text);
+  layout->addLayout(buttons);
+  return box.exec() == QDialog::Accepted;
+}
+
 void MenuWindow::Act(Menu::Action action) {
   switch (action) {
     case Menu::Action::ShowGame:
@@ -337,7 +393,9 @@ void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = event->button() == Qt::LeftButton && ControlAt(twips) == m_pressed;
     m_at[Index(m_pressed)] = PlaceOf(m_pressed).released;
     update();
-    if (click) Act(m_menu.Click(m_pressed));
+    if (click && !(m_pressed == MenuButton::Picture2 && TookTutorialOffer())) {
+      Act(m_menu.Click(m_pressed));
+    }
   }
   update();
 }
@@ -407,8 +465,15 @@ void MenuWindow::PaintColumn(QPainter& painter) {
   // The name bar between its two rules.
   painter.save();
   painter.setClipRect(Px(0, 240, 2750, 480), Qt::IntersectClip);
-  Label(painter, Px(0, 240, 2775, 450), s.Label1, {"MS Sans Serif", 13.5, false}, s.Label1Colour,
-        Qt::AlignHCenter);
+  // A long name of wide letters is set smaller rather than clipped at the bar's ends.
+  const QString name = QString::fromStdString(s.Label1);
+  const QFont nameFont = ToQFont({"MS Sans Serif", 13.5, false});
+  const QFont fitted = FitFont(nameFont, name, 2600 / 15.0);
+  const double lower = (QFontMetricsF(nameFont).height() - QFontMetricsF(fitted).height()) / 2;
+  painter.setFont(fitted);
+  painter.setPen(Q(s.Label1Colour));
+  painter.drawText(Px(0, 240, 2775, 450).translated(0, lower),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, name);
   painter.restore();
   LineControl(painter, {120, 120}, {2520, 120}, {64, 64, 64}, 1);
   LineControl(painter, {120, 720}, {2520, 720}, {64, 64, 64}, 1);

@@ -42,6 +42,12 @@ class MenuWindow : public QWidget {
   std::function<std::optional<MenuHandoff>()> ChooseProfile;
   // Ends the program (after Quit Game, or Yes to the quit question).
   std::function<void()> EndProgram;
+  // The offer of the tutorial before a profile's first game: true for Tutorial, false for Play.
+  // The real box unless a test answers.
+  std::function<bool()> OfferTutorial;
+  // That box, modal over `parent`: "New to Kor-Vu? See how to play first." with the buttons
+  // Tutorial (the default) and Play (also Escape).
+  static bool TutorialOfferBox(QWidget* parent);
 
   QtCanvas& Area() { return m_area; }
   QtCanvas& Curtain() { return m_curtain; }
@@ -90,6 +96,9 @@ class MenuWindow : public QWidget {
   void Act(Menu::Action action);
   // Back to a tick every 50 ms.
   void Wake();
+  // New Game of a profile that has never started a game and was not asked yet: asks whether to
+  // see the tutorial first; true when the player chose it (the tutorial pane is on its way).
+  bool TookTutorialOffer();
   void OpenProfileSelect();
   void ApplyHandoff(const MenuHandoff& handoff);
 

@@ -129,16 +129,18 @@ void DrawFrame(Canvas& area, MenuState& s, int tutorial, std::string_view title)
 
   const std::string indicator =
       "| " + std::to_string(s.TSlide) + " of " + std::to_string(s.TMax) + " |";
-  area.SetForeColor({0, 100, 100});
+  // Light on the dark teal ground, so the page number reads at a glance.
+  area.SetForeColor({150, 235, 235});
   PrintAt(area, 6450 - area.TextWidth(indicator) / 2, 5420, indicator);
 
-  // Up to eight dots each side, fading with their distance from the indicator.
+  // Up to eight dots each side, fading with their distance from the indicator but never into the
+  // ground (0, 65, 65): the farthest dot is still clearly lighter, its number dark on it.
   area.SetDrawWidth(18);
   SetSansFont(area, 10);
   const auto dot = [&](int q, double x, double f) {
-    const int dim = 100 - static_cast<int>(std::floor(35 * f));
+    const int dim = 200 - static_cast<int>(std::floor(70 * f));
     area.PSet(x, 5600, {0, dim, dim});
-    const int number = static_cast<int>(std::floor(15 * f)) + 50;
+    const int number = static_cast<int>(std::floor(15 * f)) + 15;
     area.SetForeColor({0, number, number});
     const std::string text = std::to_string(q);
     PrintAt(area, x - area.TextWidth(text) / 2 - 40, 5500, text);

@@ -26,7 +26,9 @@ struct Font {
 };
 
 // How a copied picture or rectangle is combined with what lies beneath it.
-enum class RasterOp { Copy, And, Or, Xor };
+// Lighten is a screen blend, 1 - (1 - a)(1 - b) per channel: like Or it can only lighten, but it
+// brightens smoothly along a gradient where Or's bits would break it into stripes.
+enum class RasterOp { Copy, And, Or, Xor, Lighten };
 
 enum class LineKind { Line, Box, FilledBox };
 

@@ -1,5 +1,7 @@
 #include "platform/data_folder.h"
 
+#include "platform/build_info.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -26,6 +28,13 @@ bool CanWrite(const std::filesystem::path& folder) {
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+bool InstalledCopy(const std::filesystem::path& programFolder) {
+  std::error_code ec;
+  const auto launcher =
+      programFolder.parent_path() / "share" / "applications" / (std::string(kAppId) + ".desktop");
+  return std::filesystem::is_regular_file(launcher, ec);
+}
+
 std::optional<std::string> PasswordHome() {
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   if (size <= 0) size = 16384;
@@ -42,7 +51,7 @@ std::optional<std::string> PasswordHome() {
 std::optional<std::filesystem::path> DataFolder(const std::filesystem::path& programFolder,
                                                 const EnvLookup& env, const WritableTest& writable,
                                                 const HomeLookup& home) {
-  if (writable(programFolder)) return programFolder;
+  if (writable(programFolder) && !InstalledCopy(programFolder)) return programFolder;
   std::filesystem::path folder;
   if (const auto xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
     folder = std::filesystem::path(*xdg) / "kor-vu";

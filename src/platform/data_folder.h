@@ -1,5 +1,5 @@
 // Where the game keeps its files: beside the program, in its own folder, as long as that folder
-// can be written; otherwise (a copy installed system-wide) in the user's data folder,
+// can be written and is not an installed copy's; otherwise in the user's data folder,
 // $XDG_DATA_HOME/kor-vu or by default ~/.local/share/kor-vu.
 #pragma once
 
@@ -15,6 +15,12 @@ std::filesystem::path ProgramFolder();
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
 std::optional<std::string> ProcessEnv(const std::string& name);
+
+// Whether the program folder is an installed copy's (`cmake --install` or the package): its
+// launcher sits at <prefix>/share/applications/<app id>.desktop beside the program's bin/ or
+// games/ folder. An installed copy keeps its files in the user's data folder even when it could
+// write its own folder (a prefix in the user's home, a package unpacked by hand).
+bool InstalledCopy(const std::filesystem::path& programFolder);
 
 using WritableTest = std::function<bool(const std::filesystem::path& folder)>;
 bool CanWrite(const std::filesystem::path& folder);

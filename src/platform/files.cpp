@@ -71,7 +71,9 @@ bool IsOurTemporary(const std::string& entry) {
   const auto endsWith = [&](const std::string& end) {
     return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
   };
-  return endsWith(".dat") || endsWith(".best");
+  // The two small files kept beside the profiles, by name: another ".txt" is not the game's.
+  return endsWith(".dat") || endsWith(".best") || name == "lastprofile.txt" ||
+         name == "tutorialoffered.txt";
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void WriteFileSafely(const std::filesystem::path& path, const std::string& bytes
 // a younger one may be another running copy's write in progress.
 inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
 // Removes the temporary files WriteFileSafely leaves when it is killed (".<name>.XXXXXX" beside a
-// ".dat" or ".best" file) that are older than kStaleTemporaryAge; nothing else is touched.
+// ".dat" or ".best" file, LastProfile.txt or TutorialOffered.txt) that are older than
+// kStaleTemporaryAge; nothing else is touched.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 // The names of the regular files in a folder whose names end with the suffix (compared without
 // regard to case), sorted by name; empty when the folder cannot be read.

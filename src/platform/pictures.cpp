@@ -31,6 +31,7 @@ constexpr std::array<Info, kPictureNames> kInfo = {{
     {"LvArrow", 1, 101, 75},
     {"LVScorePic", 5, 20, 20},
     {"TBox", 1, 83, 199},
+    {"TBoxMask", 1, 126, 210},
     {"TargetImg", 6, 34, 34},
     {"TargetPanel", 1, 224, 87},
     {"EchoBar", 1, 224, 37},

@@ -24,6 +24,8 @@ enum class PictureName {
   LvArrow,     // 101 x 75
   LVScorePic,  // 0..4, rating icons
   TBox,        // digit sheet, 83 x 199
+  TBoxMask,    // the floating score's outline: each digit of TBox widened, dark on white, in
+               // cells of 270 x 315 twips (digit d in row d - 1, 0 as 10; column k); 126 x 210
   TargetImg,   // 0..5, target tiles; 5 is the empty slot
   // The game window's own pictures.
   TargetPanel,     // frame reading Target, 224 x 87
@@ -53,7 +55,7 @@ enum class PictureName {
   // The menu's tutorial pane.
   ImgTutorialCorner,  // 195 x 143
   // The tutorial's demonstrations.
-  CLvBox,     // the level gauge, ring filled a little, more, more again: 180 x 48, 180 x 49, 195 x 62
+  CLvBox,  // the level gauge, ring filled a little, more, more again: 180 x 48, 180 x 49, 195 x 62
   TargetBox,  // targets for 800, 2,000 and 10,000 pts; 222 x 85
   MultPic,    // a blue 2 multiplier block: 0 plain, 1..4 a flare passing over it; 33 x 33
   EchoPic,    // the echo read-out: 0 Echo 0 (x1.0), 1 Echo 1 (x1.15); 222 x 33

@@ -41,6 +41,8 @@ QPainter::CompositionMode ModeOf(RasterOp op) {
       return QPainter::RasterOp_SourceOrDestination;
     case RasterOp::Xor:
       return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Lighten:
+      return QPainter::CompositionMode_Screen;
     case RasterOp::Copy:
       break;
   }
@@ -330,6 +332,12 @@ QRect ChangedRect(const QImage& before, const QImage& after) {
     }
   }
   return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QFont FitFont(QFont font, const QString& text, double widthPx) {
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > widthPx)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
 }
 
 }  // namespace korvu

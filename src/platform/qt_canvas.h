@@ -78,5 +78,8 @@ QRect ChangedRect(const QImage& before, const QImage& after);
 void RegisterFontSubstitutions();
 // A font of the game sized so that a point is 96/72 pixels, whatever the screen's resolution.
 QFont ToQFont(const Font& font);
+// The font made smaller, a pixel at a time, until the text is no wider than `widthPx`; a name of
+// wide letters is shown whole instead of clipped. Never below 6 pixels.
+QFont FitFont(QFont font, const QString& text, double widthPx);
 
 }  // namespace korvu

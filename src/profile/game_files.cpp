@@ -1,7 +1,7 @@
 #include "profile/game_files.h"
 
 #include "platform/files.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/text_store.h"
 
 namespace korvu {

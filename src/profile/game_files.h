@@ -12,9 +12,9 @@
 namespace korvu {
 
 // Game over reads the hi-score list again before the game enters it (other running copies may
-// have added to it) and writes the best file (unless the one on disk holds a score at least as high), the
-// profile with the finished game's records and the hi-score list; Save & Quit and leaving a
-// finished game write the profile. The storage must outlive the game's use of it.
+// have added to it) and writes the best file (unless the one on disk holds a score at least as
+// high), the profile with the finished game's records and the hi-score list; Save & Quit and
+// leaving a finished game write the profile. The storage must outlive the game's use of it.
 void KeepGameOnDisk(Game& game, Storage& storage);
 
 // The score in a best file's closing record; nothing when the file is missing or holds no

@@ -5,7 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/storage.h"
 
 namespace korvu {

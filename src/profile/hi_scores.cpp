@@ -1,6 +1,6 @@
 #include "profile/hi_scores.h"
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu {
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/player_records.h"
+
 namespace korvu {
 
 inline constexpr int kHiScoreRows = 101;
 
-class HiScoreList {
+class HiScoreList : public HiScoreBook {
  public:
   using Column = std::array<std::string, kHiScoreRows>;
 
@@ -37,7 +39,8 @@ class HiScoreList {
 
   // Enters a finished game; returns its rank 1..101, or 0 when it does not enter the list. A row
   // that enters is also kept in Pending until the list is written.
-  int AddHiScore(double score, const std::string& name, double level, double hands, double id);
+  int AddHiScore(double score, const std::string& name, double level, double hands,
+                 double id) override;
   // Enters the pending rows again, by the same rules, into a list just read from the file.
   void AddPending();
   // Moves rows pos..99 one place down; the old row 100 is lost.
@@ -48,7 +51,7 @@ class HiScoreList {
   int ProfileRank(double id) const;
   void InitRankWords();
   // The word for a rank; rank 101 (a game that only beat the last row) reads "101st".
-  std::string RankWord(int rank) const;
+  std::string RankWord(int rank) const override;
 
  private:
   int EnterRow(double score, const std::string& name, double level, double hands, double id);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "core/game.h"  // kTargetRows
 #include "platform/random.h"
+#include "profile/profile_fields.h"
 
 namespace korvu {
 
@@ -57,47 +59,71 @@ void ClampText(std::string& text, std::size_t length) {
   if (text.size() > length) text.resize(length);
 }
 
+void ClampStoredNumber(double& v, StoredRange range) {
+  switch (range) {
+    case StoredRange::Count:
+      return ClampWhole(v, 0, kMaxCount);
+    case StoredRange::Fraction:
+      v = Clamped(v, 0, kMaxCount);
+      return;
+    case StoredRange::LevelReached:
+      return ClampNoneOrAtLeastOne(v, kMaxLevel + 1);
+    case StoredRange::Level:
+      return ClampWhole(v, 0, kMaxLevel);
+    case StoredRange::Echo:
+      return ClampNoneOrAtLeastOne(v, kMaxEcho);
+    case StoredRange::EchoProgress:
+      return ClampWhole(v, 0, 1e9);
+    case StoredRange::EchoLength:
+      return ClampWhole(v, 0, 5);
+    case StoredRange::Target:
+      return ClampWhole(v, 0, kTargetRows);
+    case StoredRange::Flag:
+      return ClampWhole(v, 0, 1);
+    case StoredRange::BoardScale:
+      // 0 until the screen is resized; the game screen reads anything below 1 as 1.
+      v = Clamped(v, 0, kMaxBoardScale);
+      return;
+    case StoredRange::Identity:
+      return ClampWhole(v, 0, kMaxProfileId);
+    default:
+      return;
+  }
+}
+
+void ClampStoredText(std::string& text, StoredRange range) {
+  switch (range) {
+    case StoredRange::BestHand:
+      return ClampHand(text, "0");
+    case StoredRange::LevelBestHand:
+      return ClampHand(text, "");
+    case StoredRange::ShortText:
+      return ClampText(text, 32);
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 void ClampProfile(Profile& p) {
-  for (double* count :
-       {&p.TotalPoints,        &p.TotalHands,      &p.TotalTime,     &p.TotalEchoUps,
-        &p.TotalLevelUps,      &p.GamesStarted,    &p.GamesFinished, &p.TotalTargets2,
-        &p.TotalTargets3,      &p.TotalTargets4,   &p.TotalTargets5, &p.TotalGreatMoves,
-        &p.TotalPerfectStarts, &p.TotalExcellents, &p.TotalKorVus,   &p.BestScore,
-        &p.MostHands,          &p.LongestGame,     &p.BestHandScore, &p.SumScores,
-        &p.SumHands,           &p.SumTargets,      &p.ProfileMinor,  &p.ProfileRevision}) {
-    ClampWhole(*count, 0, kMaxCount);
+  for (const ProfileField& field : kProfileFields) {
+    WithStored(p, field.member, [&](auto& value) {
+      using Value = std::decay_t<decltype(value)>;
+      if constexpr (std::is_same_v<Value, std::string>) {
+        ClampStoredText(value, field.range);
+      } else if constexpr (std::is_same_v<Value, double>) {
+        ClampStoredNumber(value, field.range);
+      }
+    });
   }
-  for (auto* levels : {&p.LvRecords, &p.LvTotals, &p.LvCounts}) {
-    for (double& v : *levels)
+  for (const LevelField& levels : kLevelFields) {
+    for (double& v : p.*levels.member)
       ClampWhole(v, 0, kMaxCount);
   }
-  // Level plus the gauge's fraction: fractional, and 0 until a game is finished.
-  ClampNoneOrAtLeastOne(p.HighestLevel, kMaxLevel + 1);
-  p.SumLevels = Clamped(p.SumLevels, 0, kMaxCount);
-  ClampWhole(p.HighestTarget, 0, kTargetRows);
-  ClampNoneOrAtLeastOne(p.LargestEcho, kMaxEcho);
-  // 0 until the screen is resized; the game screen reads anything below 1 as 1.
-  p.BoardScale = Clamped(p.BoardScale, 0, kMaxBoardScale);
-  ClampWhole(p.ProfileId, 0, kMaxProfileId);
-  ClampHand(p.BestHand, "0");
-
-  SavedGame& sg = p.Saved;
-  for (double* count : {&sg.SGScore, &sg.SGNLv, &sg.SGHandsMade, &sg.SGLvBestScore, &sg.SGLvScore,
-                        &sg.SGGameTime}) {
-    ClampWhole(*count, 0, kMaxCount);
-  }
-  sg.SGExp = Clamped(sg.SGExp, 0, kMaxCount);
-  ClampWhole(sg.SGLv, 0, kMaxLevel);
-  ClampWhole(sg.SGEchoProg, 0, 1e9);
-  ClampNoneOrAtLeastOne(sg.SGEchoMultiplier, kMaxEcho);
-  ClampWhole(sg.SGTargetProg, 0, kTargetRows);
-  ClampWhole(sg.SGEchoPrevScore, 0, 5);
-  ClampWhole(sg.SGHasExcellent, 0, 1);
-  ClampHand(sg.SGLvBestHand, "");
   // A damaged cell is an empty one, as resuming the game reads it anyway; a profile that never
   // saved a game holds empty texts.
+  SavedGame& sg = p.Saved;
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
       std::string& cell = sg.SGGrid[c][r];
@@ -105,13 +131,6 @@ void ClampProfile(Profile& p) {
       if (!ParseMarker(sg.SGGridSpcl[c][r])) sg.SGGridSpcl[c][r].clear();
     }
   }
-  // A target's five codes and its filler; a date as the menu shows it.
-  ClampText(sg.SGTString, 32);
-  ClampText(sg.SGDate, 32);
-}
-
-std::string RemoveExt(const std::string& fileName) {
-  return fileName.size() <= 4 ? std::string() : fileName.substr(0, fileName.size() - 4);
 }
 
 }  // namespace korvu

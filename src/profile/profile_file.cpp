@@ -7,11 +7,13 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
+#include "profile/profile_fields.h"
 #include "profile/storage.h"
 
 namespace korvu {
@@ -45,7 +47,9 @@ std::optional<std::string> DamageOfText(const std::string& text) {
            std::to_string(kProfileFieldsWritten) + " fields)";
   }
   if (bars.size() - 1 > kProfileFieldSlots) return "it holds more fields than a profile has";
-  for (const std::size_t i : {106u, 107u, 108u, 109u, 376u}) {
+  for (const ProfileField& field : kProfileFields) {
+    if (field.read != StoredRead::Strict) continue;
+    const auto i = static_cast<std::size_t>(field.index);
     try {
       NumVal(text.substr(bars[i] + 1, bars[i + 1] - bars[i] - 1));
     } catch (const ConversionError&) {
@@ -129,113 +133,80 @@ void Storage::CompileHS() {
     f[i].clear();
   f[0] = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
   f[1] = f[2] = f[3] = "0";
-  const double numbers[] = {p.LargestEcho,   0,  // 5 is BestHand, a text
-                            p.MostHands,     p.BestHandScore,
-                            p.HighestLevel,  p.BestScore,
-                            p.HighestTarget, p.LongestGame,
-                            p.TotalEchoUps,  p.TotalExcellents,
-                            p.GamesFinished, p.TotalGreatMoves,
-                            p.SumHands,      p.SumLevels,
-                            p.SumScores,     p.SumTargets,
-                            p.GamesStarted,  p.TotalHands,
-                            p.TotalLevelUps, p.TotalPerfectStarts,
-                            p.TotalPoints,   p.TotalTargets2,
-                            p.TotalTargets3, p.TotalTargets4,
-                            p.TotalTargets5, p.TotalKorVus,
-                            p.TotalTime};
-  for (int i = 0; i < 27; ++i)
-    f[4 + i] = NumText(numbers[i]);
-  f[5] = ToFile(p.BestHand);
-  for (int i = 0; i < 25; ++i) {
-    f[31 + i] = NumText(p.LvCounts[i]);
-    f[56 + i] = NumText(p.LvRecords[i]);
-    f[81 + i] = NumText(p.LvTotals[i]);
+  for (const ProfileField& field : kProfileFields) {
+    std::string& out = f[field.index];
+    switch (field.write) {
+      case StoredWrite::ProgramMinor:
+        out = std::to_string(kVersionMinor);
+        break;
+      case StoredWrite::ProgramRevision:
+        out = std::to_string(kVersionRevision);
+        break;
+      case StoredWrite::Member:
+        WithStored(p, field.member, [&](const auto& value) {
+          using Value = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<Value, std::string>) {
+            out = ToFile(value);
+          } else if constexpr (std::is_same_v<Value, bool>) {
+            out = value ? "1" : "0";
+          } else {
+            out = NumText(value);
+          }
+        });
+        break;
+    }
   }
-  f[106] = NumText(p.BoardScale);
-  f[107] = NumText(p.ProfileId);
-  f[108] = std::to_string(kVersionMinor);
-  f[109] = std::to_string(kVersionRevision);
+  for (const LevelField& levels : kLevelFields) {
+    for (int i = 0; i < kStoredLevels; ++i)
+      f[levels.first + i] = NumText((p.*levels.member)[i]);
+  }
   const SavedGame& sg = p.Saved;
-  for (int j = 0; j < 100; ++j) {
-    f[110 + 2 * j] = ToFile(sg.SGGrid[j / 10][j % 10]);
-    f[111 + 2 * j] = ToFile(sg.SGGridSpcl[j / 10][j % 10]);
+  for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < kRows; ++r) {
+      f[SavedCellField(c, r)] = ToFile(sg.SGGrid[c][r]);
+      f[SavedCellField(c, r) + 1] = ToFile(sg.SGGridSpcl[c][r]);
+    }
   }
-  f[369] = NumText(sg.SGEchoMultiplier);
-  f[370] = NumText(sg.SGEchoPrevScore);
-  f[371] = NumText(sg.SGEchoProg);
-  f[372] = NumText(sg.SGExp);
-  f[373] = NumText(sg.SGGameTime);
-  f[374] = NumText(sg.SGHandsMade);
-  f[375] = NumText(sg.SGHasExcellent);
-  f[376] = sg.SGExists ? "1" : "0";
-  f[377] = NumText(sg.SGLv);
-  f[378] = ToFile(sg.SGLvBestHand);
-  f[379] = NumText(sg.SGLvBestScore);
-  f[380] = NumText(sg.SGLvScore);
-  f[381] = NumText(sg.SGNLv);
-  f[382] = NumText(sg.SGScore);
-  f[383] = ToFile(sg.SGDate);
-  f[384] = ToFile(sg.SGTString);
-  f[385] = NumText(sg.SGTargetProg);
-  f[386] = ToFile(sg.SGBestFile);
 }
 
 void Storage::DECompileHS() {
   Profile& p = m_profile;
   const auto& f = ProfileFields;
-  const auto text = [&](int i) { return Cp1252ToUtf8(f[i]); };
-  double* numbers[] = {&p.LargestEcho,   nullptr,
-                       &p.MostHands,     &p.BestHandScore,
-                       &p.HighestLevel,  &p.BestScore,
-                       &p.HighestTarget, &p.LongestGame,
-                       &p.TotalEchoUps,  &p.TotalExcellents,
-                       &p.GamesFinished, &p.TotalGreatMoves,
-                       &p.SumHands,      &p.SumLevels,
-                       &p.SumScores,     &p.SumTargets,
-                       &p.GamesStarted,  &p.TotalHands,
-                       &p.TotalLevelUps, &p.TotalPerfectStarts,
-                       &p.TotalPoints,   &p.TotalTargets2,
-                       &p.TotalTargets3, &p.TotalTargets4,
-                       &p.TotalTargets5, &p.TotalKorVus,
-                       &p.TotalTime};
+  // The fields in the file's order: a strict field that is no number stops the reading there,
+  // leaving the later ones as they were.
+  const auto readField = [&](const ProfileField& field) {
+    const std::string& text = f[field.index];
+    WithStored(p, field.member, [&](auto& value) {
+      using Value = std::decay_t<decltype(value)>;
+      if constexpr (std::is_same_v<Value, std::string>) {
+        value = Cp1252ToUtf8(text);
+      } else if constexpr (std::is_same_v<Value, bool>) {
+        value = NumVal(text) == 1;
+      } else {
+        value = field.read == StoredRead::Strict ? NumVal(text) : FieldNumber(text);
+      }
+    });
+  };
   try {
-    for (int i = 0; i < 27; ++i) {
-      if (numbers[i]) *numbers[i] = FieldNumber(f[4 + i]);
+    const ProfileField* next = std::begin(kProfileFields);
+    const auto readUpTo = [&](int index) {
+      for (; next != std::end(kProfileFields) && next->index < index; ++next)
+        readField(*next);
+    };
+    readUpTo(kLevelFields[0].first);
+    for (const LevelField& levels : kLevelFields) {
+      for (int i = 0; i < kStoredLevels; ++i)
+        (p.*levels.member)[i] = FieldNumber(f[levels.first + i]);
     }
-    p.BestHand = text(5);
-    for (int i = 0; i < 25; ++i) {
-      p.LvCounts[i] = FieldNumber(f[31 + i]);
-      p.LvRecords[i] = FieldNumber(f[56 + i]);
-      p.LvTotals[i] = FieldNumber(f[81 + i]);
-    }
-    // These five are read strictly: a field that is no number stops the reading here.
-    p.BoardScale = NumVal(f[106]);
-    p.ProfileId = NumVal(f[107]);
-    p.ProfileMinor = NumVal(f[108]);
-    p.ProfileRevision = NumVal(f[109]);
+    readUpTo(kSavedGridFirst);
     SavedGame& sg = p.Saved;
-    for (int j = 0; j < 100; ++j) {
-      sg.SGGrid[j / 10][j % 10] = text(110 + 2 * j);
-      sg.SGGridSpcl[j / 10][j % 10] = text(111 + 2 * j);
+    for (int c = 0; c < kCols; ++c) {
+      for (int r = 0; r < kRows; ++r) {
+        sg.SGGrid[c][r] = Cp1252ToUtf8(f[SavedCellField(c, r)]);
+        sg.SGGridSpcl[c][r] = Cp1252ToUtf8(f[SavedCellField(c, r) + 1]);
+      }
     }
-    sg.SGEchoMultiplier = FieldNumber(f[369]);
-    sg.SGEchoPrevScore = FieldNumber(f[370]);
-    sg.SGEchoProg = FieldNumber(f[371]);
-    sg.SGExp = FieldNumber(f[372]);
-    sg.SGGameTime = FieldNumber(f[373]);
-    sg.SGHandsMade = FieldNumber(f[374]);
-    sg.SGHasExcellent = FieldNumber(f[375]);
-    sg.SGExists = NumVal(f[376]) == 1;
-    sg.SGLv = FieldNumber(f[377]);
-    sg.SGLvBestHand = text(378);
-    sg.SGLvBestScore = FieldNumber(f[379]);
-    sg.SGLvScore = FieldNumber(f[380]);
-    sg.SGNLv = FieldNumber(f[381]);
-    sg.SGScore = FieldNumber(f[382]);
-    sg.SGDate = text(383);
-    sg.SGTString = text(384);
-    sg.SGTargetProg = FieldNumber(f[385]);
-    sg.SGBestFile = text(386);
+    readUpTo(kProfileFieldsWritten);
   } catch (const ConversionError& e) {
     Report("DECompileHS", kErrTypeMismatch, "Type mismatch");
   }

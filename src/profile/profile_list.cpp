@@ -9,9 +9,11 @@ namespace {
 
 constexpr int kShownRows = 5;
 constexpr double kRowHeight = 430;
-constexpr double kStep = 18;       // a streak's move per tick
-constexpr double kSegment = 100;   // each of a streak's three segments
+constexpr double kStep = 18;      // a streak's move per tick
+constexpr double kSegment = 100;  // each of a streak's three segments
 constexpr Rgb kBorder{0, 0, 255};
+// The width a name may take: from its left at 280 twips to clear of the border's cut corner.
+constexpr double kNameRoom = kListWidth - 280 - 150;
 
 double Int(double v) {
   return std::floor(v);
@@ -66,14 +68,23 @@ void DrawBKRND(Canvas& list, const ProfileSelect& select, StarY& stars, Random& 
   list.Cls();
   PaintStars(list, select, stars, cosmetic);
 
-  list.SetFont({"Arial", 14.25, false});
   list.SetForeColor({255, 255, 255});
   const int count = static_cast<int>(select.File1.size());
   for (int i = 0; i < kShownRows; ++i) {
     const int index = select.ITDF + i;
     if (index < 0 || index >= count) continue;
-    list.SetCurrent(280, 190 + kRowHeight * i);
-    list.Print(RemoveExt(select.File1[static_cast<std::size_t>(index)]));
+    const std::string name = RemoveExt(select.File1[static_cast<std::size_t>(index)]);
+    // A long name of wide letters is printed smaller, a pixel at a time, so that it ends before
+    // the border and its cut corner instead of being clipped.
+    Font font{"Arial", 14.25, false};
+    list.SetFont(font);
+    while (font.points > 6 && list.TextWidth(name) > kNameRoom) {
+      font.points -= 0.75;
+      list.SetFont(font);
+    }
+    // A smaller name keeps its middle on the row's middle.
+    list.SetCurrent(280, 190 + kRowHeight * i + (14.25 - font.points) * 10);
+    list.Print(name);
   }
 
   list.SetDrawWidth(4);

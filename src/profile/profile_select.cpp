@@ -108,6 +108,29 @@ std::size_t CharacterCount(const std::string& utf8) {
   }));
 }
 
+// The name kept in the last-profile file: its first line, when the file is small enough to be
+// one. Whatever it holds only ever selects a name that is in the list.
+std::string ReadLastProfile(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / kLastProfileFile;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > 1024) return "";
+  try {
+    const std::string text = ReadWholeFile(path);
+    return text.substr(0, text.find('\n'));
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+// A convenience only: a folder that cannot take the file is no reason to stop the player.
+void WriteLastProfile(const std::filesystem::path& folder, const std::string& fileName) {
+  try {
+    WriteFileSafely(folder / kLastProfileFile, fileName + "\n");
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 std::string TrimName(const std::string& name) {
@@ -133,6 +156,16 @@ void ProfileSelect::Open() {
     RemoveStaleTemporaries(folder);
   UpdFile1();
   ScrollTo(0);
+  if (!CSel) SelectFile(ReadLastProfile(m_storage.Folder()));
+}
+
+void ProfileSelect::SelectFile(const std::string& fileName) {
+  const auto found = std::find(File1.begin(), File1.end(), fileName);
+  if (fileName.empty() || found == File1.end()) return;
+  CSel = static_cast<int>(found - File1.begin());
+  if (*CSel < ITDF) ITDF = *CSel;
+  if (*CSel > ITDF + kVisibleRows - 1) ITDF = *CSel - (kVisibleRows - 1);
+  ScrollTo(ITDF);
 }
 
 void ProfileSelect::UpdFile1() {
@@ -184,11 +217,14 @@ void ProfileSelect::KeyDown(ListKey key, const AskYesNo& ask) {
 }
 
 std::optional<MenuHandoff> ProfileSelect::LoadProfile(const AskYesNo& ask, const Tell& tell) {
-  if (!CSel || *CSel >= static_cast<int>(File1.size())) return std::nullopt;
-  const std::string fileName = File1[*CSel];
   const auto say = [&](const std::string& title, const std::string& text) {
     if (tell) tell(title, text);
   };
+  if (!CSel || *CSel >= static_cast<int>(File1.size())) {
+    say(kNoProfileTitle, kNoProfileText);
+    return std::nullopt;
+  }
+  const std::string fileName = File1[*CSel];
   if (m_storage.LockProfile(fileName) == Storage::ProfileLock::Busy) {
     say(kProfileBusyTitle, kProfileBusyText);
     return std::nullopt;
@@ -221,6 +257,7 @@ std::optional<MenuHandoff> ProfileSelect::LoadProfile(const AskYesNo& ask, const
     m_storage.LoadHSList();
     m_storage.SaveProfile(-1);
     UpdFile1();
+    WriteLastProfile(m_storage.Folder(), fileName);
     MenuHandoff handoff;
     handoff.Label1 = shown;
     return handoff;
@@ -230,6 +267,7 @@ std::optional<MenuHandoff> ProfileSelect::LoadProfile(const AskYesNo& ask, const
   m_storage.LoadHSList();
   m_storage.LoadProfile(fileName);
   m_profile.ProfileName = fileName;
+  WriteLastProfile(m_storage.Folder(), fileName);
   MenuHandoff handoff;
   handoff.Label1 = shown;
   handoff.SwitchPane = m_profile.ProfileRevision < kVersionRevision ? 4 : 0;
@@ -239,7 +277,7 @@ std::optional<MenuHandoff> ProfileSelect::LoadProfile(const AskYesNo& ask, const
 void ProfileSelect::DeleteProfile(const AskYesNo& ask, const Tell& tell) {
   if (!CSel || *CSel >= static_cast<int>(File1.size())) return;
   const std::string fileName = File1[*CSel];
-  if (!ask("Delete?",
+  if (!ask(kDeleteTitle,
            "Do you really want to delete the profile ''" + RemoveExt(fileName) + "'' ?")) {
     return;
   }
@@ -330,6 +368,7 @@ CreateResult CreateProfile(std::string& nameBox, ProfileSelect& select, Storage&
     profile.ProfileName = fileName;
     storage.SaveProfile(-1);
     select.UpdFile1();
+    select.SelectFile(fileName);
     result.created = true;
   } catch (const std::exception& e) {
     result.message =

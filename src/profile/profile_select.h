@@ -38,17 +38,21 @@ class ProfileSelect {
   bool ScrollBarVisible = false;
   int ScrollBarMax = 0;
 
-  // Opening the window: makes the Profiles and BestFiles folders when missing and lists the
-  // profiles.
+  // Opening the window: makes the Profiles and BestFiles folders when missing, lists the
+  // profiles and selects the one loaded last (kept in kLastProfileFile).
   void Open();
   void UpdFile1();
   void ScrollTo(int value);
+  // Selects a profile file of the list by its name and scrolls it into view; a name not in the
+  // list changes nothing.
+  void SelectFile(const std::string& fileName);
 
   // Mouse on the list area: y in twips; button 2 clears the selection.
   void MouseDown(int button, double y);
   void KeyDown(ListKey key, const AskYesNo& ask);
 
-  // Load Profile: makes the selected profile active; nothing without a selection. A profile
+  // Load Profile: makes the selected profile active and keeps its name as the one loaded last;
+  // without a selection tell says how to choose one. A profile
   // another running copy has open is not touched (tell says so). A damaged profile file is set
   // aside before anything can write it, and ask decides whether play goes on with a fresh
   // profile of the same name (No, or no ask: back to the selection, nothing written).
@@ -81,7 +85,16 @@ std::string TrimName(const std::string& name);
 // Why a name cannot become a profile file, or nothing when it can. The name is already trimmed.
 std::optional<std::string> ProfileNameProblem(const std::string& name);
 
+// The file beside the Profiles folder that names the profile loaded last, so the list opens on
+// it: the profile's file name, nothing else. Never part of a profile file.
+inline constexpr const char* kLastProfileFile = "LastProfile.txt";
+
 // The messages of Load Profile.
+inline constexpr const char* kNoProfileTitle = "Load Profile";
+inline constexpr const char* kNoProfileText =
+    "No profile is selected. Click a name in the list first, or make one with New Profile.";
+// The title of Delete Profile's question, whose default answer is No.
+inline constexpr const char* kDeleteTitle = "Delete?";
 inline constexpr const char* kProfileBusyTitle = "Profile in use";
 inline constexpr const char* kProfileBusyText = "This profile is open in another copy of Kor-Vu.";
 inline constexpr const char* kDamagedProfileTitle = "Damaged profile";

@@ -57,7 +57,8 @@ ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage
   Ask = [this](const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
+    // Deleting cannot be undone: Enter or a stray key press keeps the profile.
+    box.setDefaultButton(title == kDeleteTitle ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
   };
   Tell = [this](const std::string& title, const std::string& text) {
@@ -191,8 +192,23 @@ void ProfileSelectWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (pressed >= 0 && HitTest(event->position()) == pressed) Button(pressed);
 }
 
+void ProfileSelectWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A double click on a name loads it, as Load Profile would.
+  if (event->button() == Qt::LeftButton && InList(event->position())) {
+    mousePressEvent(event);
+    Button(1);
+    return;
+  }
+  mousePressEvent(event);
+}
+
 void ProfileSelectWindow::keyPressEvent(QKeyEvent* event) {
-  // Every key goes to the list, Escape and Enter included: the window is left by its buttons.
+  // Enter loads the selected profile; every other key goes to the list, Escape included: the
+  // window is left by its buttons.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Button(1);
+    return;
+  }
   const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete
                       : event->key() == Qt::Key_Up   ? ListKey::Up
                       : event->key() == Qt::Key_Down ? ListKey::Down

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "platform/build_info.h"
 #include "platform/file_lock.h"
 #include "platform/random.h"
 #include "profile/hi_scores.h"
@@ -20,10 +21,10 @@
 
 namespace korvu {
 
-// The program's version: 2.0.35.
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 35;
+// The program's version, 2.0.35, as the build sets it.
+inline constexpr int kVersionMajor = kBuildVersionMajor;
+inline constexpr int kVersionMinor = kBuildVersionMinor;
+inline constexpr int kVersionRevision = kBuildVersionPatch;
 
 inline constexpr int kProfileFieldsWritten = 401;
 inline constexpr int kProfileFieldSlots = 501;

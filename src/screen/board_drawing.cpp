@@ -14,7 +14,7 @@ constexpr Rgb kMultiplierColour[5] = {
 }  // namespace
 
 void Game::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, double psz,
-                    int inn) {
+                    int glowFrame) {
   double x = xPos;
   double y = yPos;
   if (IsVolatile(spcl)) {
@@ -27,9 +27,9 @@ void Game::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, d
   const double size = 510 * (1 - psz);
   m_pBox->PaintPicture({PictureName::ColourBox, colour}, left, top, size, size, 0, 0, 500, 500,
                        RasterOp::Copy);
-  if (spcl == Marker::Multiplier && inn >= 0 && inn <= 4) {
-    m_pBox->PaintPicture({PictureName::GlowBox, inn}, left, top, size, size, 0, 0, 500, 500,
-                         RasterOp::Or);
+  if (spcl == Marker::Multiplier && glowFrame >= 0 && glowFrame <= 4) {
+    m_pBox->PaintPicture({PictureName::GlowBox, glowFrame}, left, top, size, size, 0, 0, 500, 500,
+                         RasterOp::Lighten);
   }
   if (spcl == Marker::Multiplier) {
     m_pBox->SetForeColor(kMultiplierColour[colour]);

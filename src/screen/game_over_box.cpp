@@ -3,14 +3,21 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "screen/box_text.h"
 
 namespace korvu {
 
-void Game::PaintGOBox(int xcv) {
+namespace {
+
+// The grey the board under the game-over box is ANDed with once the box is in.
+constexpr int kGOStarDim = 90;
+
+}  // namespace
+
+void Game::PaintGOBox(int request) {
   GameState& s = State;
-  if (xcv == -1) {
+  if (request == -1) {
     s.GOPhase = 0;
     return;
   }
@@ -41,7 +48,7 @@ void Game::PaintGOBox(int xcv) {
   row(1950, "Level Reached:", NumText(LevelReached()));
   row(2300, "Targets Made:", std::to_string(s.TargetProg - 1));
 
-  const Profile& pr = m_profile;
+  const PlayerRecords& pr = m_profile;
   if (pr.GamesFinished != 1 && pr.GamesFinished != 0) {
     const double games = pr.GamesFinished;
     const double level = s.NLv != 0 ? s.Lv + s.Exp / static_cast<double>(s.NLv) : s.Lv;
@@ -78,6 +85,11 @@ void Game::PaintGOBox(int xcv) {
   const double by = kBoardTwips / 2 - h / 2;
   const RectPx whole{0, 0, w / 15, h / 15};
   m_lvMix->Blit(box, whole, whole, RasterOp::And);
+  // The board's star shows through the box; it is dimmed under it as the box fades in, so the
+  // labels over it stay readable.
+  const int dim = 255 - static_cast<int>(std::floor((255 - kGOStarDim) * f));
+  box.Line(0, 0, w, h, {dim, dim, dim}, LineKind::FilledBox);
+  m_pBox->Blit(box, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::And);
   m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/storage.h"
 #include "screen/side_panel.h"
 
@@ -157,7 +157,7 @@ void GameWindow::showEvent(QShowEvent* event) {
   // The board takes its size from the profile each time the screen is shown; a stored factor out
   // of range (or not a number) shows the nearest size in range. Opened, the window comes up in
   // the middle of the screen; brought back from the task bar, it stays where it was.
-  Profile& profile = m_game.profile();
+  PlayerRecords& profile = m_game.profile();
   if (!(profile.BoardScale >= 1)) profile.BoardScale = 1;
   if (event->spontaneous()) {
     SetSize(profile.BoardScale);
@@ -211,7 +211,7 @@ bool GameWindow::RepaintIfChanged() {
       NumText(s.TLabelLeft) + '|' + std::to_string(s.EchoLabelColour.g) +
       std::to_string(s.EchoLabelColour.r) + '|' + std::to_string(s.TLabelColour.r) + '|' +
       std::to_string(s.SAQVisible) + std::to_string(static_cast<int>(m_pressed)) +
-      std::to_string(m_pressedInside);
+      std::to_string(m_pressedInside) + std::to_string(s.SelHint);
   for (double top : s.TargetTileTop)
     readouts += '|' + NumText(top);
   const bool panelSame = readouts == m_shownReadouts && m_lvBox.image() == m_shownLvBox &&
@@ -472,6 +472,18 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
           std::to_string(s.HandsMade), kWhite, Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
+
+  if (s.SelHint) {
+    const QRectF strip = PxOf(kHintStrip);
+    const QString hint = QString::fromUtf8(kNotAHandHint);
+    painter.fillRect(strip, QColor(24, 8, 0));
+    // Set a little narrow, so the whole line fits the panel's width at a readable size.
+    QFont font = ToQFont(kHintFont);
+    font.setStretch(82);
+    painter.setFont(FitFont(font, hint, strip.width() - 4));
+    painter.setPen(QColor(kHintColour.r, kHintColour.g, kHintColour.b));
+    painter.drawText(strip, Qt::AlignCenter, hint);
+  }
 
   const double shift = m_pressed == Pressed::MenuButton && m_pressedInside ? 20 : 0;
   painter.drawImage(QPointF((530 + shift) / kTwips, (4840 + shift) / kTwips),

@@ -112,7 +112,8 @@ void Game::PaintLvUpBox() {
         const LevelUpFigures& shown = s.LvUpShown ? *s.LvUpShown : running;
         Text(pic, Commatise(shown.LvScore), 1750, 1200, kWhite, 12);
         if (shown.Rating >= 0 && shown.Rating <= 4) {
-          pic.PaintPicture({PictureName::LVScorePic, shown.Rating}, 1500, 1250, RasterOp::Or);
+          // Clear of the score that follows it, which starts at 1750.
+          pic.PaintPicture({PictureName::LVScorePic, shown.Rating}, 1380, 1250, RasterOp::Or);
         }
         Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
         for (std::size_t i = 1; i <= 5; ++i) {
@@ -121,7 +122,8 @@ void Game::PaintLvUpBox() {
                         shown.LvBestHand.substr(2 * i - 2, 2));
         }
         Text(pic, "for " + Commatise(shown.LvBestScore) + " pts", 1400, 2040, {200, 255, 200}, 10);
-        Text(pic, "Click to continue", 100, kLvUpH - 260, {250, 150, 150}, 8);
+        // As large as the box's other small text, so the way on can be read.
+        Text(pic, "Click to continue", 100, kLvUpH - 290, {250, 150, 150}, 10);
       }};
   PaintBox(kMsgLevelUp, look);
 }

@@ -38,6 +38,12 @@ inline constexpr QPointF kHandsBarAt{120, 3240};
 inline constexpr TwipRect kHandsStrip{2160, 3320, 1095, 375};
 inline constexpr TwipRect kHandsText{-1340, -30, 2400, 435};
 
+// The one-line hint after a release that made no hand: the strip between the level gauge and the
+// Main Menu button.
+inline constexpr TwipRect kHintStrip{120, 4645, 3375, 190};
+inline constexpr Rgb kHintColour{255, 214, 140};
+inline const Font kHintFont{"Arial", 7.5, false};
+
 inline const Font kTargetFont{"Rockwell", 12, false};
 inline const Font kReadOutFont{"Arial Unicode MS", 15.75, false};
 

@@ -132,7 +132,10 @@ TEST_F(BoardInputTest, PressGates) {
       {"left while busy", 0, 0, 0, "", 1, "", "11"},
       {"left under a box", 1, kMsgGreatMove, 0, "", 1, "", "11"},
       {"left after game over", 1, 0, 1, "", 1, "", "11"},
-      {"left with a selection", 1, 0, 0, "11", 1, "11", "11"},
+      {"left in the anchor's column", 1, 0, 0, "31", 1, "31", "11"},
+      {"left in the anchor's row", 1, 0, 0, "74", 1, "74", "11"},
+      {"left off the anchor's row and column re-anchors", 1, 0, 0, "11", 1, "34", "34"},
+      {"left off the row and column after game over", 1, 0, 1, "11", 1, "11", "11"},
       {"right cancels", 1, 0, 0, "11", 2, "", "11"},
       {"right after game over cancels", 1, 0, 1, "11", 2, "", "11"},
       {"right while busy", 0, 0, 0, "11", 2, "11", "11"},
@@ -203,6 +206,74 @@ TEST_F(BoardInputTest, InvalidReleaseKeepsTheAnchoredSelection) {
   EXPECT_EQ(s.BestFile.substr(0, 6), "H0020|");
   EXPECT_EQ(s.CSelStart, "");
   EXPECT_EQ(s.AbleAction, 0);
+}
+
+// What follows a release that made no hand: a press elsewhere starts over, a press in the
+// anchor's line still finishes the anchored selection, a right press clears it.
+TEST_F(BoardInputTest, AfterAFailedReleaseTheNextMoveIsNotLost) {
+  struct Case {
+    const char* name;
+    int pressButton, pressC, pressR;  // the press after the failed release
+    int dragC, dragR;                 // where the pointer is when released
+    const char* handLogged;
+  };
+  // The board: "22 22 22" at (0,0)-(2,0), and a pair "33 33" at (5,4)-(5,5).
+  const Case cases[] = {
+      {"a press off the anchor's row and column starts a new hand", 1, 5, 4, 5, 5, "H5455|"},
+      {"a press in the anchor's row finishes the anchored hand", 1, 1, 0, 2, 0, "H0020|"},
+      {"a right press, then a new drag", 2, 3, 3, -1, -1, "H5455|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOn(With(OneHandBoard(), 5, 4, kDown, {"33", "33"}));
+    Press(0, 0);
+    MoveTo(0, 2);
+    Release();
+    Tick();
+    ASSERT_EQ(s.CSelStart, "00") << "no hand: the selection stays anchored";
+    ASSERT_EQ(s.BestFile, "");
+    EXPECT_TRUE(s.SelHint);
+
+    Press(c.pressC, c.pressR, c.pressButton);
+    if (c.pressButton == 2) {
+      EXPECT_EQ(s.CSelStart, "");
+      Press(5, 4);
+      MoveTo(5, 5);
+    } else {
+      MoveTo(c.dragC, c.dragR);
+    }
+    Release();
+    Tick();
+    EXPECT_EQ(s.BestFile.substr(0, 6), c.handLogged);
+    EXPECT_EQ(s.HandsMade, 1);
+    EXPECT_EQ(s.CSelStart, "");
+    EXPECT_FALSE(s.SelHint);
+  }
+}
+
+// A release that made no hand draws the outline red for six ticks, then it flashes as before;
+// the hint stays until the selection ends. A stray release before a press is not told off.
+TEST_F(BoardInputTest, AFailedReleaseFlashesRedAndHintsUntilTheSelectionEnds) {
+  Press(4, 4);
+  MoveTo(4, 6);
+  EXPECT_THAT(Tick(), ElementsAre("PBox Box 2000,2000-2500,3500 rgb(200,200,200) w3"));
+  EXPECT_FALSE(s.SelHint) << "only a release is judged";
+  Release();
+  for (int tick = 0; tick < kSelMissTicks; ++tick)
+    EXPECT_THAT(Tick(), ElementsAre("PBox Box 2000,2000-2500,3500 rgb(255,40,40) w3"));
+  const auto after = Tick();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].find("rgb(255,40,40)"), std::string::npos) << after[0];
+  EXPECT_TRUE(s.SelHint);
+  Press(0, 0, 2);
+  Tick();
+  EXPECT_FALSE(s.SelHint) << "cancelled";
+
+  Release();  // no selection: evaluated with the next press at once
+  Press(7, 7);
+  EXPECT_THAT(Tick(), ElementsAre("PBox Box 3500,3500-4000,4000 rgb(200,200,200) w3"));
+  EXPECT_EQ(s.CheckMe, 0);
+  EXPECT_FALSE(s.SelHint);
 }
 
 TEST_F(BoardInputTest, RightPressCancelsTheSelectionAndItsOutline) {

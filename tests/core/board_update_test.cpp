@@ -6,7 +6,7 @@
 #include <array>
 #include <sstream>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
@@ -319,9 +319,9 @@ TEST_F(GameTest, GlowRunsFiveFramesThenPausesTwentyFiveToThirtyNineTicks) {
       ASSERT_EQ(glows.size(), 2u) << "all blocks glow together";
       const int frame = glows[0][21] - '0';
       EXPECT_EQ(glows[0], "PBox Picture GlowBox(" + std::to_string(frame) +
-                              ") at 4000,3000 size 510x510 from 0,0 500x500 or");
+                              ") at 4000,3000 size 510x510 from 0,0 500x500 lighten");
       EXPECT_EQ(glows[1], "PBox Picture GlowBox(" + std::to_string(frame) +
-                              ") at 1500,1500 size 510x510 from 0,0 500x500 or");
+                              ") at 1500,1500 size 510x510 from 0,0 500x500 lighten");
       frames.push_back(frame);
     }
     std::vector<int> expected = {1, 2, 3, 4};

@@ -83,6 +83,9 @@ sleep 1.2
 click "$menu" "${menu_button1[@]}"    # Play Game
 sleep 1.2
 click "$menu" "${menu_button1[@]}"    # New Game
+offer=$(window "New to Kor-Vu[?]")     # the first game offers the tutorial: Play
+xdotool windowfocus --sync "$offer"; xdotool key Escape
+gone "New to Kor-Vu[?]"
 game=$(window "Kor-Vu: E2E")
 sleep 3                                # the board fills
 for r in 0 2 4 6 8; do

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
@@ -280,7 +280,7 @@ TEST_F(Gauge, AboveAQuarterTheFirstQuarterThenTheRest) {
 
 TEST_F(Gauge, FlashColoursBrightenToWhiteThenFadeToTheRing) {
   struct Flash {
-    int notc;
+    int flashTick;
     std::string outer;
     std::string inner;
   };
@@ -291,11 +291,11 @@ TEST_F(Gauge, FlashColoursBrightenToWhiteThenFadeToTheRing) {
       {20, Rgb3(40, 40, 40), Rgb3(40, 40, 40)}};
   for (const Flash& f : flashes) {
     rec.log->clear();
-    game.DrawEXPCircle(0.1, f.notc);
+    game.DrawEXPCircle(0.1, f.flashTick);
     const double start = 1.57 - 6.28 * 0.1;
     EXPECT_THAT(Circles(),
                 ElementsAre(Arc(320, f.outer, 4, start, 1.57), Arc(300, f.inner, 2, start, 1.57)))
-        << "flash " << f.notc;
+        << "flash " << f.flashTick;
   }
 }
 

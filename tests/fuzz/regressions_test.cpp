@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Parsers, FuzzRegressions,
                                            Target{"num_val", fuzz::NumValText},
                                            Target{"load_rtb", fuzz::LoadRtb},
                                            Target{"panes", fuzz::Panes}),
-                         [](const auto& info) { return std::string(info.param.folder); });
+                         [](const auto& target) { return std::string(target.param.folder); });
 
 }  // namespace
 }  // namespace korvu::test

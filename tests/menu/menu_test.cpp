@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 

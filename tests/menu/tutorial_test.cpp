@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "menu/menu.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/c_numbers.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
@@ -22,8 +22,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::UnorderedElementsAreArray;
 using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 class TutorialTest : public GameTest {
  protected:
@@ -110,6 +110,7 @@ TEST_P(PageTextTest, ThreeWhiteLinesUnderTheTitleKeepEveryBlankAndQuote) {
 const std::string kBasics = "Tutorial: Kor-Vu Basics";
 const std::string kAdvanced = "Tutorial: Advanced";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageTextTest,
     ::testing::Values(
@@ -156,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Note that the multiplier awarded for an echo is not related to the",
                   "move you use to create it. 'Pairs' are therefore very useful in building",
                   "and chaining echoes."}}));
+// clang-format on
 
 TEST_F(TutorialTest, TheFrameIsDarkTealWithTheCornerPictureAndACutCornerTextBox) {
   Paint(1, 1);
@@ -180,18 +182,19 @@ TEST_F(TutorialTest, TheIndicatorIsCentredOn6450AndAlwaysCountsElevenPages) {
   menu.State.TMax = 4;
   Paint(1, 7);
   EXPECT_EQ(menu.State.TMax, 11);
-  EXPECT_EQ(CallsEndingWith("rgb(0,100,100) MS Sans Serif 16"),
-            std::vector<std::string>{"Area Print | 7 of 11 | at 5900,5420 rgb(0,100,100) "
+  EXPECT_EQ(CallsEndingWith("rgb(150,235,235) MS Sans Serif 16"),
+            std::vector<std::string>{"Area Print | 7 of 11 | at 5900,5420 rgb(150,235,235) "
                                      "MS Sans Serif 16"});
   Paint(2, 10);
-  EXPECT_EQ(CallsEndingWith("rgb(0,100,100) MS Sans Serif 16"),
-            std::vector<std::string>{"Area Print | 10 of 11 | at 5850,5420 rgb(0,100,100) "
+  EXPECT_EQ(CallsEndingWith("rgb(150,235,235) MS Sans Serif 16"),
+            std::vector<std::string>{"Area Print | 10 of 11 | at 5850,5420 rgb(150,235,235) "
                                      "MS Sans Serif 16"});
 }
 
-// The k-th dot from the indicator (k = 0..7) fades with f = k / 6.5, at most 1.
-constexpr int kDotLevel[8] = {100, 95, 90, 84, 79, 74, 68, 65};
-constexpr int kNumberLevel[8] = {50, 52, 54, 56, 59, 61, 63, 65};
+// The k-th dot from the indicator (k = 0..7) fades with f = k / 6.5, at most 1, but every dot
+// stays well lighter than the ground (0, 65, 65) and its number well darker than the dot.
+constexpr int kDotLevel[8] = {200, 190, 179, 168, 157, 147, 136, 130};
+constexpr int kNumberLevel[8] = {15, 17, 19, 21, 24, 26, 28, 30};
 
 std::string Rgb0(int level) {
   return "rgb(0," + std::to_string(level) + "," + std::to_string(level) + ")";
@@ -230,16 +233,16 @@ TEST_F(TutorialTest, AMiddlePageShowsTheDotsOfEveryOtherPage) {
   const auto dots = CallsStartingWith(*log, "Area PSet");
   ASSERT_EQ(dots.size(), 10u);
   EXPECT_THAT(CallsEndingWith("MS Sans Serif 10"),
-              UnorderedElementsAre("Area Print 7 at 7460,5500 rgb(0,50,50) MS Sans Serif 10",
-                                   "Area Print 5 at 5260,5500 rgb(0,50,50) MS Sans Serif 10",
-                                   "Area Print 8 at 7810,5500 rgb(0,52,52) MS Sans Serif 10",
-                                   "Area Print 4 at 4910,5500 rgb(0,52,52) MS Sans Serif 10",
-                                   "Area Print 9 at 8160,5500 rgb(0,54,54) MS Sans Serif 10",
-                                   "Area Print 3 at 4560,5500 rgb(0,54,54) MS Sans Serif 10",
-                                   "Area Print 10 at 8460,5500 rgb(0,56,56) MS Sans Serif 10",
-                                   "Area Print 2 at 4210,5500 rgb(0,56,56) MS Sans Serif 10",
-                                   "Area Print 11 at 8810,5500 rgb(0,59,59) MS Sans Serif 10",
-                                   "Area Print 1 at 3860,5500 rgb(0,59,59) MS Sans Serif 10"));
+              UnorderedElementsAre("Area Print 7 at 7460,5500 rgb(0,15,15) MS Sans Serif 10",
+                                   "Area Print 5 at 5260,5500 rgb(0,15,15) MS Sans Serif 10",
+                                   "Area Print 8 at 7810,5500 rgb(0,17,17) MS Sans Serif 10",
+                                   "Area Print 4 at 4910,5500 rgb(0,17,17) MS Sans Serif 10",
+                                   "Area Print 9 at 8160,5500 rgb(0,19,19) MS Sans Serif 10",
+                                   "Area Print 3 at 4560,5500 rgb(0,19,19) MS Sans Serif 10",
+                                   "Area Print 10 at 8460,5500 rgb(0,21,21) MS Sans Serif 10",
+                                   "Area Print 2 at 4210,5500 rgb(0,21,21) MS Sans Serif 10",
+                                   "Area Print 11 at 8810,5500 rgb(0,24,24) MS Sans Serif 10",
+                                   "Area Print 1 at 3860,5500 rgb(0,24,24) MS Sans Serif 10"));
 }
 
 struct PressCase {
@@ -258,6 +261,7 @@ TEST_P(NavigationTest, APressTurnsToItsPage) {
   EXPECT_EQ(menu.State.TSlide, c.expected) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Presses, NavigationTest,
     ::testing::Values(PressCase{"left above the dots", 5, 1, 6000, 3000, 6},
@@ -276,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"indicator's left edge", 5, 1, 5520, 5600, 5},
                       PressCase{"indicator", 5, 1, 6450, 5700, 5},
                       PressCase{"indicator's right edge", 5, 2, 7395, 5385, 5}));
+// clang-format on
 
 TEST_F(TutorialTest, GameBasicsAndAdvancedOpenTheirTutorialAtPageOne) {
   menu.State.TFlag = 1;
@@ -288,7 +293,7 @@ TEST_F(TutorialTest, GameBasicsAndAdvancedOpenTheirTutorialAtPageOne) {
   EXPECT_EQ(CallsEndingWith("MS Sans Serif 26").at(0),
             "Area Print Tutorial: Advanced at 3000,150 rgb(250,250,200) MS Sans Serif 26");
   EXPECT_EQ(CallsEndingWith("MS Sans Serif 16").at(0),
-            "Area Print | 1 of 11 | at 5900,5420 rgb(0,100,100) MS Sans Serif 16");
+            "Area Print | 1 of 11 | at 5900,5420 rgb(150,235,235) MS Sans Serif 16");
   menu.TutorialMouseDown(1, 6000, 2000);
   menu.TutorialMouseDown(1, 6000, 2000);
   menu.Click(MenuButton::Picture2);  // Game Basics
@@ -336,6 +341,7 @@ TEST_P(TileTest, ShrinksAboutItsCentreAndDimsItsNumber) {
   EXPECT_THAT(*log, ElementsAre(c.picture, c.number)) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TileTest,
     ::testing::Values(
@@ -357,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         TileCase{"far more is 0.95 too", 3, 5,
                  "Area Picture ColourBox(3) at 4237.5,1237.5 size 25.5x25.5 from 0,0 500x500 copy",
                  "Area Print 5 at 3970,1360 rgb(13,13,13) MS Sans Serif 24"}));
+// clang-format on
 
 TEST_F(TutorialTest, AVolatileTileShakesByUpToATenthOfACell) {
   cosmetic.Queue(0.75);
@@ -373,7 +380,6 @@ TEST_F(TutorialTest, ASelectionOutlinesWholeCellsOfTheDemonstrationGrid) {
   EXPECT_THAT(*log, ElementsAre("Area Box 4000,1000-5500,2000 rgb(255,255,255) w3",
                                 "Area Box 8500,3500-9000,4000 rgb(255,255,255) w3"));
 }
-
 
 // The demonstrations above the text box, read back from the drawing log: every tile as its
 // colour letter, number and cell ("B4 8,2"; a shrunk tile adds its shrink), every selection box
@@ -405,9 +411,8 @@ class DemoTest : public TutorialTest {
       const CNumbers point;
       const double shrink = 1 - std::stod(p[4]) / 510;
       std::ostringstream out;
-      out << "ROGBP"[std::stoi(p[1])] << n[1] << ' '
-          << (std::stod(p[2]) - 250 * shrink) / 500 << ','
-          << (std::stod(p[3]) - 250 * shrink) / 500;
+      out << "ROGBP"[std::stoi(p[1])] << n[1] << ' ' << (std::stod(p[2]) - 250 * shrink) / 500
+          << ',' << (std::stod(p[3]) - 250 * shrink) / 500;
       if (shrink > 1e-9) out << " shrunk " << std::round(shrink * 100) / 100;
       tiles.push_back(out.str());
     }
@@ -471,7 +476,8 @@ TEST_F(DemoTest, PageTwoShowsTheWholeDemoGridDecodedFromItsDigits) {
   Demo(1, 2, 0);
   std::vector<std::string> expected;
   for (int j = 0; j < 10; ++j) {
-    for (int i = 0; i < 6; ++i) expected.push_back(GridTile(j, i));
+    for (int i = 0; i < 6; ++i)
+      expected.push_back(GridTile(j, i));
   }
   EXPECT_THAT(Tiles(), UnorderedElementsAreArray(expected));
   EXPECT_THAT(Selections(), ::testing::IsEmpty());
@@ -485,9 +491,11 @@ TEST_F(DemoTest, FirstPagesShowNoDemonstration) {
 }
 
 TEST_F(DemoTest, PageThreeOutlinesOneValidHandASecond) {
+  // clang-format off
   const std::pair<int, const char*> cases[] = {
       {0, "7,3-10,3"},  {19, "7,3-10,3"}, {20, "3,3-3,4"},   {45, "6,4-6,6"},   {79, "5,1-7,1"},
       {80, "10,1-10,3"}, {100, "3,5-5,5"}, {139, "6,6-8,6"}, {159, "5,3-5,5"}, {160, "7,3-10,3"}};
+  // clang-format on
   for (const auto& [tick, box] : cases) {
     Demo(1, 3, tick);
     EXPECT_THAT(Selections(), ElementsAre(box)) << "tick " << tick;
@@ -498,12 +506,14 @@ TEST_F(DemoTest, PageThreeOutlinesOneValidHandASecond) {
 TEST_F(DemoTest, PageThreeStartsOverWhenArrivedAt) {
   menu.State.TSlide = 2;
   menu.Tick(area, curtain);
-  for (int k = 0; k < 30; ++k) menu.Tick(area, curtain);
+  for (int k = 0; k < 30; ++k)
+    menu.Tick(area, curtain);
   menu.State.TSlide = 3;
   log->clear();
   menu.Tick(area, curtain);
   EXPECT_THAT(Selections(), ElementsAre("7,3-10,3"));
-  for (int k = 0; k < 20; ++k) menu.Tick(area, curtain);
+  for (int k = 0; k < 20; ++k)
+    menu.Tick(area, curtain);
   log->clear();
   menu.Tick(area, curtain);
   EXPECT_THAT(Selections(), ElementsAre("3,3-3,4"));
@@ -527,12 +537,11 @@ TEST_F(DemoTest, PriceListsPrintTheirLinesAndExampleTiles) {
           "Serif 11",
           "Area Print Ascending Number and Colour, a ''Kor-Vu'' [1,500pts] at 5500,4070 "
           "rgb(255,255,255) MS Sans Serif 11"));
-  EXPECT_THAT(Tiles(),
-              UnorderedElementsAre("P1 6.5,3.5", "B3 7.5,3.5", "G3 8.5,3.5", "O5 9.5,3.5",
-                                   "R5 10.5,3.5", "P3 14.5,4", "P4 15.5,4", "P1 16.5,4",
-                                   "P2 17.5,4", "P1 18.5,4", "O3 6.5,6", "O3 7.5,6", "O3 8.5,6",
-                                   "O3 9.5,6", "O3 10.5,6", "R1 14.5,7", "O2 15.5,7", "G3 16.5,7",
-                                   "B4 17.5,7", "P5 18.5,7"));
+  EXPECT_THAT(Tiles(), UnorderedElementsAre("P1 6.5,3.5", "B3 7.5,3.5", "G3 8.5,3.5", "O5 9.5,3.5",
+                                            "R5 10.5,3.5", "P3 14.5,4", "P4 15.5,4", "P1 16.5,4",
+                                            "P2 17.5,4", "P1 18.5,4", "O3 6.5,6", "O3 7.5,6",
+                                            "O3 8.5,6", "O3 9.5,6", "O3 10.5,6", "R1 14.5,7",
+                                            "O2 15.5,7", "G3 16.5,7", "B4 17.5,7", "P5 18.5,7"));
   Demo(1, 4, 0);
   EXPECT_EQ(CallsEndingWith("MS Sans Serif 11").size(), 8u);
   EXPECT_THAT(Tiles(), UnorderedElementsAre("O1 6,3.2", "O1 7,3.2", "B1 7,5", "P2 8,5", "R3 9,5",
@@ -562,7 +571,8 @@ TEST_P(FallTest, TheHandVanishesTheTilesAboveFallAndNewOnesEnter) {
                                         GridTile(4, 3), GridTile(4, 4), GridTile(4, 5)));
     EXPECT_THAT(Column(14), UnorderedElementsAreArray(f.column14)) << "tick " << f.tick;
     EXPECT_THAT(Column(15), UnorderedElementsAreArray(f.column15)) << "tick " << f.tick;
-    EXPECT_THAT(Pictures(), ElementsAre("CLvBox(" + std::to_string(f.gauge) + ") at 3000,3000 copy"))
+    EXPECT_THAT(Pictures(),
+                ElementsAre("CLvBox(" + std::to_string(f.gauge) + ") at 3000,3000 copy"))
         << "tick " << f.tick;
     EXPECT_THAT(Selections(), ElementsAreArray(f.selections)) << "tick " << f.tick;
   }
@@ -570,6 +580,7 @@ TEST_P(FallTest, TheHandVanishesTheTilesAboveFallAndNewOnesEnter) {
 
 // Column 6 (Xpos 14) from the top: B3 of the hand, B2 and P3 above it in rows 0 and 1, then
 // G5 B5 G1 below; column 7 (Xpos 15): O4 P3 G3 over O1 P2 O1.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Frames, FallTest,
     ::testing::Values(
@@ -618,6 +629,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"O4 15,2", "P3 15,3", "G3 15,4", "O1 15,5", "P2 15,6", "O1 15,7"},
                   0,
                   {"7,3-9,3"}}));
+// clang-format on
 
 // The page the animation was last drawn on decides whether it runs on or starts over.
 struct RestartCase {
@@ -640,6 +652,7 @@ TEST_P(RestartTest, AnimationsRunOnAcrossTheirPagesAndStartOverElsewhere) {
   EXPECT_EQ(menu.State.TCount, c.runsOn ? 57 : 0) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, RestartTest,
     ::testing::Values(RestartCase{"basic 7 to 8", 1, 7, 8, true},
@@ -656,11 +669,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"advanced first visit to 9", 2, std::nullopt, 9, false},
                       RestartCase{"targets never start over", 2, 1, 3, true},
                       RestartCase{"multipliers never start over", 2, 4, 5, true}));
+// clang-format on
 
 TEST_F(DemoTest, LeavingThePaneStartsEveryAnimationOverOnReturn) {
   menu.State.TFlag = 1;
   menu.State.TSlide = 8;
-  for (int k = 0; k < 40; ++k) menu.Tick(area, curtain);
+  for (int k = 0; k < 40; ++k)
+    menu.Tick(area, curtain);
   EXPECT_EQ(menu.State.TCount, 40);
   menu.State.Pane = menu.State.SwitchPane = kTotals;
   menu.Tick(area, curtain);
@@ -688,7 +703,8 @@ TEST_P(BurnTest, TheVolatileShakesBurnsTheTileBelowAndFallsIntoItsCell) {
   for (int page : {10, 11}) {
     // Every shake draws two numbers: 0.75 and 0.25 put the volatile a twentieth of a cell right
     // of and above its cell.
-    for (int k = 0; k < 8; ++k) cosmetic.Queue(k % 2 == 0 ? 0.75 : 0.25);
+    for (int k = 0; k < 8; ++k)
+      cosmetic.Queue(k % 2 == 0 ? 0.75 : 0.25);
     Demo(1, page, f.tick);
     EXPECT_THAT(Column(11), UnorderedElementsAreArray(f.column11)) << "tick " << f.tick;
     std::vector<std::string> shaken;
@@ -704,6 +720,7 @@ TEST_P(BurnTest, TheVolatileShakesBurnsTheTileBelowAndFallsIntoItsCell) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Frames, BurnTest,
     ::testing::Values(
@@ -739,14 +756,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"O2 11,2", "P1 11,3", "B2 11,4", "B4 11,5", "P2 11,7"},
                   {"G3 14,2", "O4 14,3", "G5 14,4", "G5 14,5", "B5 14,6", "G1 14,7"},
                   {}}));
+// clang-format on
 
 TEST_F(DemoTest, TheTargetGrowsEveryTwoAndAHalfSecondsOnPagesTwoToFour) {
-  const std::pair<int, int> cases[] = {{0, 0}, {49, 0}, {50, 1}, {99, 1}, {100, 2}, {149, 2},
-                                       {150, 0}};
+  const std::pair<int, int> cases[] = {{0, 0},   {49, 0},  {50, 1}, {99, 1},
+                                       {100, 2}, {149, 2}, {150, 0}};
   for (int page : {2, 3, 4}) {
     for (const auto& [tick, box] : cases) {
       Demo(2, page, tick);
-      EXPECT_THAT(Pictures(), ElementsAre("TargetBox(" + std::to_string(box) + ") at 4700,2000 copy"))
+      EXPECT_THAT(Pictures(),
+                  ElementsAre("TargetBox(" + std::to_string(box) + ") at 4700,2000 copy"))
           << "tick " << tick;
       EXPECT_THAT(CallsStartingWith(*log, "Area Print"),
                   ElementsAre("Area Print Targets at 5900,1000 rgb(255,255,100) MS Sans Serif 14"));
@@ -766,7 +785,8 @@ TEST_F(DemoTest, TheMultiplierBlockFlaresForSevenTicksInEverySixtyEight) {
   Demo(2, 6, 0);
   std::vector<std::string> expected;
   for (int j = 0; j < 10; ++j) {
-    for (int i = 0; i < 5; ++i) expected.push_back(GridTile(j, i, 3));
+    for (int i = 0; i < 5; ++i)
+      expected.push_back(GridTile(j, i, 3));
   }
   EXPECT_THAT(Tiles(), UnorderedElementsAreArray(expected));
   EXPECT_THAT(Tiles(), ::testing::Contains("B2 9,4"));
@@ -779,6 +799,7 @@ TEST_F(DemoTest, TheEchoStoryRunsOnTheGridPicturesWithItsSelections) {
     int tick, grid, echo;
     std::vector<std::string> selections;
   };
+  // clang-format off
   const Frame frames[] = {
       {0, 0, 0, {}},          {10, 0, 0, {"7,5-7,5"}},   {29, 0, 0, {"7,5-7,6"}},
       {32, 0, 0, {}},         {33, 1, 0, {}},            {38, 2, 0, {}},
@@ -787,6 +808,7 @@ TEST_F(DemoTest, TheEchoStoryRunsOnTheGridPicturesWithItsSelections) {
       {101, 4, 1, {}},        {111, 4, 1, {"12,3-12,3"}}, {130, 4, 1, {"12,3-12,4"}},
       {131, 5, 0, {}},        {135, 5, 0, {}},           {136, 6, 0, {}},
       {159, 6, 0, {}},        {160, 0, 0, {}}};
+  // clang-format on
   for (int page = 7; page <= 11; ++page) {
     for (const Frame& f : frames) {
       Demo(2, page, f.tick);

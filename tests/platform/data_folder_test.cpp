@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
+
+#include "platform/build_info.h"
 
 namespace korvu::test {
 namespace {
@@ -44,6 +47,26 @@ TEST_F(DataFolderTest, AReadOnlyProgramFolderSendsThemToTheUsersDataFolder) {
                        Env({{"XDG_DATA_HOME", "relative"}, {"HOME", (root / "home").string()}}),
                        readOnly),
             root / "home" / ".local" / "share" / "kor-vu");
+}
+
+// An installed copy's folder (bin/ or games/ under a prefix whose share/applications holds the
+// launcher) never keeps the files, even when it can be written; another launcher or a launcher
+// beside a different folder does not make a copy an installed one.
+TEST_F(DataFolderTest, AnInstalledCopyKeepsItsFilesInTheUsersDataFolder) {
+  const auto launchers = root / "usr" / "share" / "applications";
+  std::filesystem::create_directories(launchers);
+  std::filesystem::create_directories(root / "usr" / "games");
+  std::filesystem::create_directories(root / "usr" / "bin");
+  const auto env = Env({{"HOME", (root / "home").string()}});
+  const auto userFolder = root / "home" / ".local" / "share" / "kor-vu";
+  std::ofstream(launchers / "org.example.Other.desktop") << "[Desktop Entry]\n";
+  EXPECT_EQ(DataFolder(root / "usr" / "games", env), root / "usr" / "games");
+  std::ofstream(launchers / (std::string(kAppId) + ".desktop")) << "[Desktop Entry]\n";
+  EXPECT_TRUE(InstalledCopy(root / "usr" / "games"));
+  EXPECT_EQ(DataFolder(root / "usr" / "games", env), userFolder);
+  EXPECT_EQ(DataFolder(root / "usr" / "bin", env), userFolder);
+  EXPECT_FALSE(InstalledCopy(root / "program"));
+  EXPECT_EQ(DataFolder(root / "program", env), root / "program");
 }
 
 TEST_F(DataFolderTest, AMissingProgramFolderIsNotWritable) {

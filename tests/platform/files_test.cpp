@@ -288,11 +288,18 @@ TEST(RemoveStaleTemporariesTest, RemovesOnlyTheGamesOldTemporaryFiles) {
     bool stale;    // written long ago
     bool removed;  // by the clean-up
   } cases[] = {
-      {".Ann.dat.Xy12Qz", true, true},    {".HSList.dat.a1B2c3", true, true},
-      {".Bob.best.q1w2e3", true, true},   {".Ann.DAT.Xy12Qz", true, true},
-      {".Ann.dat.Xy12Qz9", true, false},  {".Ann.dat.Xy12", true, false},
-      {".notes.txt.Xy12Qz", true, false}, {"Ann.dat", true, false},
-      {".Ann.dat", true, false},          {".Ann.dat.Xy-2Qz", true, false},
+      {".Ann.dat.Xy12Qz", true, true},
+      {".HSList.dat.a1B2c3", true, true},
+      {".Bob.best.q1w2e3", true, true},
+      {".Ann.DAT.Xy12Qz", true, true},
+      {".Ann.dat.Xy12Qz9", true, false},
+      {".Ann.dat.Xy12", true, false},
+      {".notes.txt.Xy12Qz", true, false},
+      {"Ann.dat", true, false},
+      {".Ann.dat", true, false},
+      {".Ann.dat.Xy-2Qz", true, false},
+      {".LastProfile.txt.Ab12Cd", true, true},
+      {".TutorialOffered.txt.Ab12Cd", true, true},
       {".Cid.dat.Zz99Yy", false, false},  // a running copy's write in progress
   };
   for (const auto& c : cases) {

@@ -272,8 +272,8 @@ TEST_F(HiScoreFileTest, NumbersOutOfRangeAreClampedAndTheOtherRowsKept) {
   const std::string lead = Codes(NoiseCodes(49, 41));
   const std::string trail = Codes(NoiseCodes(50, 43));
   const std::string longName(300, 'N');
-  const std::string rows = "Ann\\1e308\\61\\4\\1\\" + longName +
-                           "\\980\\-5\\1e10\\12345678\\Cy\\700.5\\3\\2\\-1\\";
+  const std::string rows =
+      "Ann\\1e308\\61\\4\\1\\" + longName + "\\980\\-5\\1e10\\12345678\\Cy\\700.5\\3\\2\\-1\\";
   WriteFileSafely(folder / "HSList.dat", Scramble(Codes({50}) + lead + rows + trail, kFileKey));
 
   storage.LoadHSList();
@@ -340,7 +340,9 @@ TEST(HiScoreMergeTest, TwoCopiesKeepEveryRowInEveryInterleaving) {
         c.list.AddHiScore(score, who ? "Bea" : "Al", 2, 10 + games[who], 100 + who);
         ++games[who];
       }
-      if (step == 'S') ASSERT_TRUE(c.storage->SaveHSList()) << order;
+      if (step == 'S') {
+        ASSERT_TRUE(c.storage->SaveHSList()) << order;
+      }
     }
     Copy reader;
     Storage(temp.path(), reader.profile, reader.list, reader.reports, reader.store, reader.noise)

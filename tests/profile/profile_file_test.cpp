@@ -11,12 +11,14 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/random.h"
 #include "profile/hi_scores.h"
 #include "profile/profile.h"
+#include "profile/profile_fields.h"
 #include "profile/reports.h"
 #include "profile/storage.h"
 #include "profile/text_store.h"
@@ -54,70 +56,27 @@ std::string FileText(const std::vector<std::string>& fields) {
 std::string Describe(const Profile& p) {
   std::ostringstream out;
   out.precision(17);
-  const auto num = [&](const char* name, double v) { out << name << "=" << v << "\n"; };
-  const auto txt = [&](const char* name, const std::string& v) {
-    out << name << "=\"" << v << "\"\n";
-  };
-  txt("ProfileName", p.ProfileName);
-  num("ProfileId", p.ProfileId);
-  num("ProfileMinor", p.ProfileMinor);
-  num("ProfileRevision", p.ProfileRevision);
-  num("BoardScale", p.BoardScale);
-  num("TotalPoints", p.TotalPoints);
-  num("TotalHands", p.TotalHands);
-  num("TotalTime", p.TotalTime);
-  num("TotalEchoUps", p.TotalEchoUps);
-  num("TotalLevelUps", p.TotalLevelUps);
-  num("GamesStarted", p.GamesStarted);
-  num("GamesFinished", p.GamesFinished);
-  num("TotalTargets2", p.TotalTargets2);
-  num("TotalTargets3", p.TotalTargets3);
-  num("TotalTargets4", p.TotalTargets4);
-  num("TotalTargets5", p.TotalTargets5);
-  num("TotalGreatMoves", p.TotalGreatMoves);
-  num("TotalPerfectStarts", p.TotalPerfectStarts);
-  num("TotalExcellents", p.TotalExcellents);
-  num("TotalKorVus", p.TotalKorVus);
-  num("BestScore", p.BestScore);
-  num("MostHands", p.MostHands);
-  num("HighestLevel", p.HighestLevel);
-  num("HighestTarget", p.HighestTarget);
-  num("LongestGame", p.LongestGame);
-  num("LargestEcho", p.LargestEcho);
-  num("BestHandScore", p.BestHandScore);
-  txt("BestHand", p.BestHand);
-  num("SumScores", p.SumScores);
-  num("SumHands", p.SumHands);
-  num("SumLevels", p.SumLevels);
-  num("SumTargets", p.SumTargets);
-  for (int i = 0; i < kLevelSlots; ++i) {
-    out << "Lv(" << i << ")=" << p.LvRecords[i] << " " << p.LvTotals[i] << " " << p.LvCounts[i]
-        << "\n";
+  out << "ProfileName=\"" << p.ProfileName << "\"\n";
+  for (const ProfileField& field : kProfileFields) {
+    out << field.name << "=";
+    WithStored(p, field.member, [&](const auto& value) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+        out << "\"" << value << "\"\n";
+      } else {
+        out << static_cast<double>(value) << "\n";
+      }
+    });
+  }
+  for (const LevelField& levels : kLevelFields) {
+    for (int i = 0; i < kLevelSlots; ++i)
+      out << levels.name << "(" << i << ")=" << (p.*levels.member)[i] << "\n";
   }
   const SavedGame& sg = p.Saved;
-  num("SGExists", sg.SGExists);
-  txt("SGDate", sg.SGDate);
   for (int c = 0; c < 10; ++c) {
     for (int r = 0; r < 10; ++r)
       out << "SG(" << c << "," << r << ")=" << sg.SGGrid[c][r] << "/" << sg.SGGridSpcl[c][r]
           << "\n";
   }
-  num("SGScore", sg.SGScore);
-  num("SGLv", sg.SGLv);
-  num("SGExp", sg.SGExp);
-  num("SGNLv", sg.SGNLv);
-  num("SGTargetProg", sg.SGTargetProg);
-  txt("SGTString", sg.SGTString);
-  num("SGEchoMultiplier", sg.SGEchoMultiplier);
-  num("SGEchoProg", sg.SGEchoProg);
-  num("SGHandsMade", sg.SGHandsMade);
-  txt("SGLvBestHand", sg.SGLvBestHand);
-  num("SGLvBestScore", sg.SGLvBestScore);
-  num("SGLvScore", sg.SGLvScore);
-  num("SGEchoPrevScore", sg.SGEchoPrevScore);
-  num("SGGameTime", sg.SGGameTime);
-  num("SGHasExcellent", sg.SGHasExcellent);
-  txt("SGBestFile", sg.SGBestFile);
   return out.str();
 }
 

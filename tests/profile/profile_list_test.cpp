@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/profile_list.h"
 #include "support/recording_canvas.h"
 
@@ -119,10 +119,12 @@ TEST_F(ProfileListTest, TheBarShowsOnlyBehindASelectionInTheFiveVisibleRows) {
     std::optional<int> cSel;
     std::optional<int> top;  // of the bar, or none
   };
+  // clang-format off
   const Case cases[] = {
       {std::nullopt, std::nullopt}, {1, std::nullopt}, {7, std::nullopt},
       {2, 150},                     {4, 1010},         {6, 1870},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "selection " << c.cSel.value_or(-1));
     select.CSel = c.cSel;
@@ -136,9 +138,9 @@ TEST_F(ProfileListTest, TheBarShowsOnlyBehindASelectionInTheFiveVisibleRows) {
     }
     const std::string top = std::to_string(*c.top);
     const std::string bottom = std::to_string(*c.top + 400);
-    EXPECT_EQ(Calls("FilledBox"), (std::vector<std::string>{"List FilledBox -400," + top +
-                                                            "-4015," + bottom +
-                                                            " rgb(130,130,0) w1"}));
+    EXPECT_EQ(Calls("FilledBox"),
+              (std::vector<std::string>{"List FilledBox -400," + top + "-4015," + bottom +
+                                        " rgb(130,130,0) w1"}));
     EXPECT_TRUE(Drew("List Box -400," + top + "-4015," + bottom + " rgb(250,250,0) w3"));
   }
 }
@@ -217,14 +219,16 @@ TEST_F(ProfileListTest, AStreakWellOutsideTheAreaWrapsRoundToTheOtherSide) {
     double r;  // the draw for the new place, when it wraps
     double after;
   };
+  // clang-format off
   const Case cases[] = {
-      {0, -1200, 0.5, -1218},            // rising, at the limit: moves on
+      {0, -1200, 0.5, -1218},             // rising, at the limit: moves on
       {0, -1201, 0.5, 2415 + 600 + 300},  // rising, past it: below the area
       {2, -1300, 0.999, 2415 + 600 + 599},
       {1, 3615, 0.5, 3633},               // falling, at the limit: moves on
       {1, 3616, 0.999, -600 - 599},       // falling, past it: above the area
       {4, 3700, 0, -600},                 // the limits hold whichever way a streak moves
   };
+  // clang-format on
   List(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "streak " << c.streak << " at " << c.y);

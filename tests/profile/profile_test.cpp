@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "profile/profile.h"
 
 namespace korvu {

@@ -90,7 +90,7 @@ TEST_F(BoardDrawingTest, MultiplierNumberTakesTheTintOfItsColour) {
 TEST_F(BoardDrawingTest, GlowOnlyOnMultiplierBlocksForFramesZeroToFour) {
   struct Case {
     Marker mark;
-    int inn;
+    int glowFrame;
     bool glows;
   };
   const Case cases[] = {{Marker::Multiplier, 0, true},    {Marker::Multiplier, 2, true},
@@ -98,16 +98,16 @@ TEST_F(BoardDrawingTest, GlowOnlyOnMultiplierBlocksForFramesZeroToFour) {
                         {Marker::Multiplier, -30, false}, {Marker::Multiplier, 5, false},
                         {Marker::None, 2, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("mark " + MarkerText(c.mark) + " INN " + std::to_string(c.inn));
+    SCOPED_TRACE("mark " + MarkerText(c.mark) + " glow frame " + std::to_string(c.glowFrame));
     rec.log->clear();
-    game.DrawTile(1, 2, 3, 2, c.mark, 0.5, c.inn);
+    game.DrawTile(1, 2, 3, 2, c.mark, 0.5, c.glowFrame);
     const auto glow = Calls("PBox Picture GlowBox");
     if (c.glows) {
       ASSERT_EQ(rec.log->size(), 3u);
       EXPECT_EQ((*rec.log)[0],
                 "PBox Picture ColourBox(3) at 625,1125 size 255x255 from 0,0 500x500 copy");
-      EXPECT_EQ((*rec.log)[1], "PBox Picture GlowBox(" + std::to_string(c.inn) +
-                                   ") at 625,1125 size 255x255 from 0,0 500x500 or");
+      EXPECT_EQ((*rec.log)[1], "PBox Picture GlowBox(" + std::to_string(c.glowFrame) +
+                                   ") at 625,1125 size 255x255 from 0,0 500x500 lighten");
     } else {
       EXPECT_TRUE(glow.empty()) << glow.front();
       EXPECT_EQ(rec.log->size(), 2u);

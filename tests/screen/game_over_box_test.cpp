@@ -11,6 +11,7 @@
 namespace korvu::test {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
 class GameOverBoxTest : public GameTest {
@@ -102,7 +103,8 @@ TEST_F(GameOverBoxTest, ShowsTheResultsRightAlignedAndTheTexts) {
 }
 
 // A black box with a white border whose two corners are blackened and cut, blended through the
-// grey of LVMix and ORed onto the middle of the board.
+// grey of LVMix and ORed onto the middle of the board, whose star under it is first dimmed (down
+// to a grey of 90 once the box is in) so the labels over it stay readable.
 TEST_F(GameOverBoxTest, BorderWithCutCornersAndBlendOntoTheBoard) {
   Ticks(3);
   std::vector<std::string> shapes;
@@ -122,8 +124,19 @@ TEST_F(GameOverBoxTest, BorderWithCutCornersAndBlendOntoTheBoard) {
                                       "GOBox Line 0,600-600,0 rgb(255,255,255) w3",
                                       "GOBox Line 3615,2895-3015,3495 rgb(255,255,255) w3",
                                       "LVMix Blit GOBox 0,0 241x233 to 0,0 241x233 and",
+                                      // The board under the box dimmed: 255 - 165 x 3/15.
+                                      "GOBox FilledBox 0,0-3615,3495 rgb(222,222,222) w3",
+                                      "PBox Blit GOBox 0,0 241x233 to "
+                                      "46.1666666666667,50.1666666666667 241x233 and",
                                       "PBox Blit LVMix 0,0 241x233 to "
                                       "46.1666666666667,50.1666666666667 241x233 or"}));
+}
+
+TEST_F(GameOverBoxTest, OnceInTheBoxDimsTheBoardUnderItToAGreyOf90) {
+  Ticks(20);
+  EXPECT_THAT(Calls("GOBox FilledBox"),
+              ElementsAre("GOBox FilledBox 0,0-3615,3495 rgb(0,0,0) w3",
+                          "GOBox FilledBox 0,0-3615,3495 rgb(90,90,90) w3"));
 }
 
 TEST_F(GameOverBoxTest, FirstFinishedGameShowsNoComparisonIcons) {

@@ -324,20 +324,21 @@ TEST_F(PopupBoxTest, LevelUpBoxShowsScoreRatingAndBestHand) {
     }
   }
   const std::string font = " MS Sans Serif ";
-  EXPECT_EQ(content,
-            (std::vector<std::string>{
-                "LVPic Picture LvArrow(0) at 850,200 and",
-                "LVPic Print Level Up! at 500,200 rgb(255,255,0)" + font + "24",
-                "LVPic Print Level Score: at 100,1200 rgb(255,255,0)" + font + "12",
-                "LVPic Print 12,345 at 1750,1200 rgb(255,255,255)" + font + "12",
-                "LVPic Picture LVScorePic(4) at 1500,1250 or",  // first completion of level 2
-                "LVPic Print Top Hand: at 100,1700 rgb(255,255,0)" + font + "12",
-                "LVPic Picture ColourBox(2) at 1300,1680 size 306x306 from 0,0 500x500 copy",
-                "LVPic Print 1 at 1330,1692 rgb(255,255,255)" + font + "12",
-                "LVPic Picture ColourBox(3) at 1600,1680 size 306x306 from 0,0 500x500 copy",
-                "LVPic Print 4 at 1618,1692 rgb(255,255,255)" + font + "12",
-                "LVPic Print for 1,500 pts at 1400,2040 rgb(200,255,200)" + font + "10",
-                "LVPic Print Click to continue at 100,2395 rgb(250,150,150)" + font + "8"}));
+  EXPECT_EQ(
+      content,
+      (std::vector<std::string>{
+          "LVPic Picture LvArrow(0) at 850,200 and",
+          "LVPic Print Level Up! at 500,200 rgb(255,255,0)" + font + "24",
+          "LVPic Print Level Score: at 100,1200 rgb(255,255,0)" + font + "12",
+          "LVPic Print 12,345 at 1750,1200 rgb(255,255,255)" + font + "12",
+          "LVPic Picture LVScorePic(4) at 1380,1250 or",  // first completion; clear of the score
+          "LVPic Print Top Hand: at 100,1700 rgb(255,255,0)" + font + "12",
+          "LVPic Picture ColourBox(2) at 1300,1680 size 306x306 from 0,0 500x500 copy",
+          "LVPic Print 1 at 1330,1692 rgb(255,255,255)" + font + "12",
+          "LVPic Picture ColourBox(3) at 1600,1680 size 306x306 from 0,0 500x500 copy",
+          "LVPic Print 4 at 1618,1692 rgb(255,255,255)" + font + "12",
+          "LVPic Print for 1,500 pts at 1400,2040 rgb(200,255,200)" + font + "10",
+          "LVPic Print Click to continue at 100,2365 rgb(250,150,150)" + font + "10"}));
 
   EXPECT_EQ(Calls("LVPic Box"), (DrawLog{"LVPic Box 0,0-2850,2640 rgb(255,0,0) w3"}));
   EXPECT_EQ(Calls("LVPic Line"), (DrawLog{"LVPic Line 0,530-530,0 rgb(255,0,0) w3",

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "korvu_sim/sim.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 #include "support/fixtures.h"
 #include "support/json.h"
 
@@ -239,13 +239,13 @@ TEST_F(ScriptedGame, EveryMilestoneEchoTargetsAndAVolatileToGameOver) {
   log.pop_back();
   ASSERT_EQ(log.substr(0, opening.size() - 1), opening.substr(0, opening.size() - 1));
   const auto records = [](const std::string& text) {
-    std::vector<std::string> out;
+    std::vector<std::string> parts;
     std::string::size_type start = 0, bar;
     while ((bar = text.find('|', start)) != std::string::npos) {
-      out.push_back(text.substr(start, bar - start + 1));
+      parts.push_back(text.substr(start, bar - start + 1));
       start = bar + 1;
     }
-    return out;
+    return parts;
   };
   EXPECT_EQ(records(log.substr(opening.size() - 1)), records(expected));
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "profile/hi_scores.h"
+#include "profile/profile.h"
 
 namespace korvu::test {
 

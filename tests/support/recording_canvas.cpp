@@ -1,6 +1,6 @@
 #include "support/recording_canvas.h"
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu::test {
 
@@ -22,6 +22,8 @@ std::string Op(RasterOp op) {
       return "or";
     case RasterOp::Xor:
       return "xor";
+    case RasterOp::Lighten:
+      return "lighten";
   }
   return "?";
 }
@@ -36,7 +38,9 @@ void RecordingCanvas::Cls() {
   m_x = m_y = 0;
   Add("Cls");
 }
-void RecordingCanvas::SetBackColor(Rgb colour) { Add("BackColor " + C(colour)); }
+void RecordingCanvas::SetBackColor(Rgb colour) {
+  Add("BackColor " + C(colour));
+}
 void RecordingCanvas::SetCurrent(double x, double y) {
   m_x = x;
   m_y = y;

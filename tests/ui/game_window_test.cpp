@@ -6,9 +6,12 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "screen/game_window.h"
+#include "screen/side_panel.h"
 #include "support/fixtures.h"
 
 namespace korvu::test {
@@ -225,6 +228,91 @@ TEST_F(GameWindowTest, TheFloatingScoreRises) {
   EXPECT_NEAR(first - tenth, 9 * 23 / 15.0, 1.5) << "23 twips a tick";
   Ticks(11);
   EXPECT_EQ(topOfScore(), -1) << "gone after 20 frames";
+}
+
+// The floating score's digits are ORed over the board, which can only lighten it; the dark
+// outline under them is what darkens the tiles round each digit.
+TEST_F(GameWindowTest, TheFloatingScoreHasADarkOutline) {
+  StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
+  s.GlowFrame = -100000;
+  Ticks(1);
+  const QImage still = window.PBox().image().copy();
+  s.TScore = 600;
+  s.TScoreOf = s.Score;
+  s.TXVal = 3;
+  s.TYVal = 5;
+  Ticks(1);
+  const QImage& now = window.PBox().image();
+  const auto sum = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p); };
+  std::vector<QPoint> digit, darker;
+  for (int y = 0; y < now.height(); ++y) {
+    for (int x = 0; x < now.width(); ++x) {
+      if (now.pixel(x, y) == still.pixel(x, y)) continue;
+      // The digits shade from white to a grey of about 210 at their foot.
+      if (qRed(now.pixel(x, y)) > 200 && qGreen(now.pixel(x, y)) > 200 &&
+          qBlue(now.pixel(x, y)) > 200)
+        digit.push_back({x, y});
+      if (sum(now.pixel(x, y)) < sum(still.pixel(x, y)) - 150) darker.push_back({x, y});
+    }
+  }
+  ASSERT_GT(digit.size(), 30u);
+  EXPECT_GT(darker.size(), 60u) << "an outline round three digits";
+  for (const QPoint& p : darker) {
+    const bool nearDigit = std::any_of(digit.begin(), digit.end(), [&](const QPoint& d) {
+      return std::abs(d.x() - p.x()) <= 3 && std::abs(d.y() - p.y()) <= 3;
+    });
+    ASSERT_TRUE(nearDigit) << "darkened away from the digits at " << p.x() << "," << p.y();
+  }
+  if (const char* dir = std::getenv("KORVU_SCREENS")) {
+    window.Snapshot().save(QString(dir) + "/floating_score_outline.png");
+  }
+}
+
+// A release that makes no hand: the outline turns red for a moment and the side panel says what
+// to do, in one line inside its strip, until the selection is cancelled.
+TEST_F(GameWindowTest, AFailedReleaseFlashesRedAndShowsTheHint) {
+  StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
+  s.GlowFrame = -100000;
+  for (int i = 0; i < 200 && s.AbleAction != 1; ++i)
+    Ticks(1);
+  ASSERT_EQ(s.AbleAction, 1);
+  ASSERT_EQ(s.ShowMsg, 0);
+  EXPECT_STREQ(kNotAHandHint, "Not a hand \u2014 move to another end, or right-click to cancel");
+  const QRectF strip = side_panel::PxOf(side_panel::kHintStrip);
+  const auto hintSpan = [&] {
+    const QImage shot = window.Snapshot();
+    int left = shot.width(), right = -1;
+    for (int y = static_cast<int>(strip.top()); y < strip.bottom(); ++y) {
+      for (int x = 0; x < 241; ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() > 200 && c.green() > 150 && c.blue() < 170 && c.blue() > 60) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    return std::pair{left, right};
+  };
+  EXPECT_EQ(hintSpan().second, -1) << "no hint before a release";
+
+  Drag(0, 5, 0, 7);  // three tiles of a dead board: no hand
+  Ticks(1);
+  EXPECT_EQ(s.CSelStart, "05");
+  EXPECT_EQ(Board(10, 5 * 500 + 250), QColor(255, 40, 40)) << "the outline's left edge";
+  const auto [left, right] = hintSpan();
+  EXPECT_GT(left, strip.left());
+  EXPECT_LT(right, strip.right());
+  EXPECT_GT(right - left, strip.width() * 0.7) << "one line across the strip";
+  if (const char* dir = std::getenv("KORVU_SCREENS")) {
+    window.Snapshot().save(QString(dir) + "/not_a_hand_sf1.png");
+  }
+  Ticks(kSelMissTicks);
+  EXPECT_NE(Board(10, 5 * 500 + 250), QColor(255, 40, 40)) << "red only for a moment";
+  EXPECT_NE(hintSpan().second, -1) << "the hint stays while the selection does";
+
+  QTest::mouseClick(&window, Qt::RightButton, {}, Cell(3, 3));
+  Ticks(1);
+  EXPECT_EQ(hintSpan().second, -1) << "gone with the selection";
 }
 
 TEST_F(GameWindowTest, SizeFactorsSetTheBoardAndTheWindow) {

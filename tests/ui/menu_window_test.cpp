@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "menu/menu_window.h"
+#include "profile/tutorial_offer.h"
 
 namespace korvu::test {
 namespace {
@@ -48,6 +51,10 @@ class MenuWindowTest : public ::testing::Test {
       return answer;
     };
     window.EndProgram = [this] { ++ends; };
+    window.OfferTutorial = [this] {
+      ++offers;
+      return takeTutorial;
+    };
     handoff = MenuHandoff{"Tester", 7, 1, 1, 0};
   }
 
@@ -94,6 +101,8 @@ class MenuWindowTest : public ::testing::Test {
   MenuState& st = menu.State;
 
   int saves = 0;
+  int offers = 0;
+  bool takeTutorial = false;
   int profileAsks = 0;
   int ends = 0;
   std::optional<MenuHandoff> handoff;
@@ -209,6 +218,99 @@ TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreen) {
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_TRUE(game.State.Timer1Enabled);
   EXPECT_EQ(game.State.Score, 0);
+}
+
+// A name of fifteen wide letters is set smaller so that it ends inside the name bar.
+TEST_F(MenuWindowTest, ALongNameOfWideLettersFitsTheNameBar) {
+  Show();
+  RestOn(kTotals);
+  st.Label1 = "WWWWWWWWWWWWWWW";
+  st.Label1Colour = {255, 255, 255};
+  const QImage shot = window.Snapshot();
+  int left = shot.width(), right = -1;
+  for (int y = 240 / 15; y < 720 / 15; ++y) {
+    for (int x = 0; x < 2775 / 15; ++x) {
+      if (shot.pixelColor(x, y).lightness() > 200) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(left, 2);
+  EXPECT_LT(right, 2750 / 15 - 2);
+  EXPECT_GT(right - left, 2750 / 15 / 2) << "still large enough to read";
+}
+
+// A profile's first New Game offers the tutorial, once: Tutorial opens the basic tutorial's first
+// page and starts no game, and the next New Game starts one without asking again; another
+// profile is asked in its turn. The answer is kept beside the profiles, not in them.
+TEST_F(MenuWindowTest, TheFirstNewGameOffersTheTutorialOncePerProfile) {
+  Show();
+  profile.ProfileId = 111;
+  profile.GamesStarted = 0;
+  RestOn(kPlay);
+  takeTutorial = true;
+  Click(MenuButton::Picture2);
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(gameWindow.isVisible());
+  EXPECT_EQ(profile.GamesStarted, 0);
+  EXPECT_EQ(st.SwitchPane, kTutorial);
+  EXPECT_EQ(st.TFlag, 1);
+  EXPECT_EQ(st.TSlide, 1);
+
+  RestOn(kPlay);
+  Click(MenuButton::Picture2);
+  EXPECT_EQ(offers, 1) << "asked once";
+  EXPECT_TRUE(gameWindow.isVisible());
+  EXPECT_EQ(profile.GamesStarted, 1);
+  gameWindow.hide();
+  game.State.ScreenVisible = false;
+
+  // Another profile, answering Play: its game starts at once.
+  profile.ProfileId = 222;
+  profile.GamesStarted = 0;
+  takeTutorial = false;
+  RestOn(kPlay);
+  Click(MenuButton::Picture2);
+  EXPECT_EQ(offers, 2);
+  EXPECT_TRUE(gameWindow.isVisible());
+  EXPECT_EQ(profile.GamesStarted, 1);
+  EXPECT_TRUE(TutorialOffered(storage.Folder(), 111));
+  EXPECT_TRUE(TutorialOffered(storage.Folder(), 222));
+  EXPECT_FALSE(TutorialOffered(storage.Folder(), 333));
+}
+
+// The real box: its text, Tutorial as the default button, Play to go on.
+TEST_F(MenuWindowTest, TheTutorialOfferIsASmallBoxWithTutorialAndPlay) {
+  std::vector<bool> answers;
+  for (const char* press : {"Tutorial", "Play"}) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      const auto labels = box->findChildren<QLabel*>();
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels[0]->text(), "New to Kor-Vu? See how to play first.");
+      QPushButton* chosen = nullptr;
+      QStringList captions;
+      for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        captions << button->text();
+        if (button->text() == "Tutorial") {
+          EXPECT_TRUE(button->isDefault());
+        }
+        if (button->text() == press) chosen = button;
+      }
+      EXPECT_EQ(captions, (QStringList{"Tutorial", "Play"}));
+      ASSERT_NE(chosen, nullptr);
+      if (const char* dir = std::getenv("KORVU_SCREENS"); dir && answers.empty())
+        box->grab().save(QString(dir) + "/tutorial_offer.png");
+      chosen->click();
+    });
+    answers.push_back(MenuWindow::TutorialOfferBox(&window));
+    EXPECT_TRUE(seen);
+  }
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MenuWindowTest, AClickOnTheMenuUnderTheGameBringsTheGameBackAndDoesNothingElse) {

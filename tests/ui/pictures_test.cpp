@@ -241,6 +241,17 @@ TEST(Pictures, GlowSweepsDownTheTileThenDims) {
     }
     previous = Sum(g);
   }
+  // A smooth sweep, not a dither: inside the tile neighbouring pixels of a row are nearly the
+  // same grey (a dither set them a power of two apart).
+  for (int frame = 0; frame < 5; ++frame) {
+    const QImage& g = Pic(PictureName::GlowBox, frame);
+    for (int y = 4; y < 29; ++y) {
+      for (int x = 5; x < 28; ++x) {
+        ASSERT_LE(std::abs(Level(g.pixel(x, y)) - Level(g.pixel(x + 1, y))), 2)
+            << "frame " << frame << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 // Hue of the middle of a tile, in degrees.

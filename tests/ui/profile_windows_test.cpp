@@ -3,8 +3,10 @@
 // name, and Load Profile handing the menu its state.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/files.h"
 #include "profile/profile_select_window.h"
 
 namespace korvu {
@@ -47,8 +50,8 @@ class ProfileWindowsTest : public ::testing::Test {
     ASSERT_TRUE(reports.shown.empty());
   }
   // The selection window over the files as they are now, shown, its questions answered by
-  // `answer`.
-  ProfileSelectWindow& Open() {
+  // `answer` and its messages kept in `told` (or shown in real boxes when not `listen`).
+  ProfileSelectWindow& Open(bool listen = true) {
     select = std::make_unique<ProfileSelect>(storage, profile, hiScores);
     window = std::make_unique<ProfileSelectWindow>(*select, storage, profile, Pictures());
     window->FreezeTimer();
@@ -56,6 +59,11 @@ class ProfileWindowsTest : public ::testing::Test {
       asked.push_back({title, text});
       return answer;
     };
+    if (listen) {
+      window->Tell = [this](const std::string& title, const std::string& text) {
+        told.push_back({title, text});
+      };
+    }
     window->EndProgram = [this] { ++ended; };
     window->NewProfile().ShowMessage = [this](const CreateMessage& m) { messages.push_back(m); };
     window->show();
@@ -119,6 +127,7 @@ class ProfileWindowsTest : public ::testing::Test {
 
   bool answer = false;
   std::vector<std::pair<std::string, std::string>> asked;
+  std::vector<std::pair<std::string, std::string>> told;
   std::vector<CreateMessage> messages;
   int ended = 0;
 };
@@ -138,6 +147,9 @@ TEST_F(ProfileWindowsTest, WithoutProfilesKeysAndClicksDoNothing) {
   ClickButton(2);  // Delete Profile
   EXPECT_FALSE(select->CSel.has_value());
   EXPECT_TRUE(asked.empty());
+  // Load Profile says why nothing happened.
+  const std::pair<std::string, std::string> why{kNoProfileTitle, kNoProfileText};
+  EXPECT_EQ(told, (std::vector<std::pair<std::string, std::string>>{why}));
   EXPECT_FALSE(window->Handoff().has_value());
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->SBar()->isVisible());
@@ -199,8 +211,114 @@ TEST_F(ProfileWindowsTest, SixProfilesShowTheScrollBarWhichFollowsTheSelection) 
   EXPECT_EQ(select->CSel, 5);
 }
 
+// Enter and a double click on a name load it, as Load Profile does.
+TEST_F(ProfileWindowsTest, EnterAndADoubleClickLoadTheSelectedProfile) {
+  MakeProfiles({"Ann", "Bob", "Cat"});
+  const std::function<void()> ways[] = {
+      [&] {
+        Click(window.get(), Row(2));
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Return);
+      },
+      [&] { QTest::mouseDClick(window.get(), Qt::LeftButton, {}, Row(1)); },
+  };
+  for (const auto& load : ways) {
+    Open();
+    load();
+    ASSERT_TRUE(window->Handoff().has_value());
+    EXPECT_EQ(window->Handoff()->Label1, "Bob");
+    EXPECT_EQ(profile.ProfileName, "Bob.dat");
+    EXPECT_FALSE(window->isVisible());
+    storage.UnlockProfile();
+  }
+  // Enter without a selection loads nothing and says why.
+  Open();
+  Click(window.get(), Row(0), Qt::RightButton);
+  Key(Qt::Key_Enter);
+  EXPECT_FALSE(window->Handoff().has_value());
+  EXPECT_EQ(told.size(), 1u);
+}
+
+// The list opens on the profile loaded last, scrolled to it; the name is kept in a file of its
+// own, and whatever that file holds only ever selects a name of the list.
+TEST_F(ProfileWindowsTest, TheListOpensOnTheProfileLoadedLast) {
+  MakeProfiles({"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus"});
+  const auto profileBytes = [&] { return ReadWholeFile(folder / "Profiles" / "Fay.dat"); };
+  const std::string before = profileBytes();
+  Open();
+  EXPECT_FALSE(select->CSel.has_value()) << "nothing loaded yet";
+  for (int i = 0; i < 6; ++i)
+    Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(window->Handoff().has_value());
+  storage.UnlockProfile();
+  EXPECT_EQ(ReadWholeFile(folder / kLastProfileFile), "Fay.dat\n");
+  EXPECT_EQ(profileBytes(), before);
+
+  Open();
+  EXPECT_EQ(select->CSel, 5);
+  EXPECT_EQ(select->ITDF, 1);
+  EXPECT_EQ(window->SBar()->value(), 1);
+  EXPECT_TRUE(BarInRow(4));
+
+  const std::string hostile[] = {"Nobody.dat\n",         "../Profiles/Fay.dat",       "Fay", "",
+                                 std::string(4000, 'F'), std::string("Fay.dat\0x", 9)};
+  for (const std::string& text : hostile) {
+    WriteFileSafely(folder / kLastProfileFile, text);
+    Open();
+    EXPECT_FALSE(select->CSel.has_value()) << text.substr(0, 20);
+    EXPECT_EQ(select->ITDF, 0);
+  }
+}
+
+// A name of fifteen wide letters is printed whole inside the list's border.
+TEST_F(ProfileWindowsTest, ALongNameOfWideLettersIsNotClipped) {
+  MakeProfiles({"WWWWWWWWWWWWWWW"});
+  Open();
+  window->Tick();
+  const QImage& list = window->PBox().image();
+  int first = list.width(), last = -1;
+  for (int y = 190 / 15; y < (190 + 400) / 15; ++y) {
+    for (int x = 0; x < list.width(); ++x) {
+      const QColor c = list.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 200 && c.blue() > 200) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  EXPECT_LE(first, 280 / 15 + 2);
+  EXPECT_GT(last, list.width() / 2) << "printed large enough to read";
+  EXPECT_LT(last, list.width() - 8) << "ends inside the border";
+  if (const char* dir = std::getenv("KORVU_SCREENS")) {
+    window->Snapshot().save(QString(dir) + "/profile_long_name.png");
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Delete Profile and Quit Game
+
+// The real question box: No is its default button, so Enter keeps the profile.
+TEST_F(ProfileWindowsTest, TheDeleteQuestionDefaultsToNo) {
+  MakeProfiles({"Ann"});
+  select = std::make_unique<ProfileSelect>(storage, profile, hiScores);
+  window = std::make_unique<ProfileSelectWindow>(*select, storage, profile, Pictures());
+  window->FreezeTimer();
+  window->show();
+  Click(window.get(), Row(0));
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  ClickButton(2);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(fs::exists(folder / "Profiles" / "Ann.dat"));
+  EXPECT_EQ(select->CSel, 0);
+}
 
 TEST_F(ProfileWindowsTest, DeleteAsksWithTheNameAndOnlyYesDeletes) {
   MakeProfiles({"Ann", "Bob"});
@@ -337,6 +455,9 @@ TEST_F(ProfileWindowsTest, CreateAddsTheTrimmedNameToTheListInSortedOrder) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->SBar()->isVisible());
   EXPECT_EQ(window->SBar()->maximum(), 1);
+  // The new name is selected, ready for Load Profile.
+  EXPECT_EQ(select->CSel, 1);
+  EXPECT_TRUE(BarInRow(1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -347,12 +468,16 @@ TEST_F(ProfileWindowsTest, LoadProfileHidesTheWindowAndHandsTheMenuItsState) {
   select = std::make_unique<ProfileSelect>(storage, profile, hiScores);
   window = std::make_unique<ProfileSelectWindow>(*select, storage, profile, Pictures());
   window->FreezeTimer();
+  window->Tell = [this](const std::string& title, const std::string& text) {
+    told.push_back({title, text});
+  };
   bool ran = false;
   QTimer::singleShot(0, [&] {
     ran = true;
     EXPECT_TRUE(window->isVisible());
-    ClickButton(1);  // no selection yet: nothing
+    ClickButton(1);  // no selection yet: nothing but a word on why
     EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(told.size(), 1u);
     Click(window.get(), Row(1));
     ClickButton(1);
     EXPECT_FALSE(window->isVisible());
@@ -384,7 +509,7 @@ TEST_F(ProfileWindowsTest, LoadProfileOfAProfileOpenElsewhereShowsWhyAndStays) {
   Storage other(folder, otherProfile, otherList, otherReports, otherStore, otherNoise);
   ASSERT_EQ(other.LockProfile("Ann.dat"), Storage::ProfileLock::Held);
 
-  Open();
+  Open(false);
   Click(window.get(), Row(0));
   QString title, text;
   QImage shown;

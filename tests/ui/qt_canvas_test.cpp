@@ -118,6 +118,10 @@ const OpCase kOps[] = {
      {0xFF, 0x0F, 0x80}},
     {"XorFlipsBits", RasterOp::Xor, {0xFF, 0xAA, 0x00}, {0x0F, 0xFF, 0x00}, {0xF0, 0x55, 0x00}},
     {"XorOfEqualColoursIsBlack", RasterOp::Xor, {77, 88, 99}, {77, 88, 99}, {0, 0, 0}},
+    {"LightenWithBlackChangesNothing", RasterOp::Lighten, {17, 99, 230}, {0, 0, 0}, {17, 99, 230}},
+    // A screen blend: black takes the grey, white stays white, and between them the result lies
+    // above both, where an OR of 0x40 and 0x80 would give 0xC0.
+    {"LightenIsAScreenBlend", RasterOp::Lighten, {0, 255, 0x40}, {128, 128, 0x80}, {128, 255, 160}},
 };
 
 enum class Path { PictureNatural, PictureScaled, PictureFromSource, Blit, BlitStretched };

@@ -105,6 +105,13 @@ int main(int argc, char** argv) {
     while (s.ShowMsg != 0)
       shots.Dismiss();
     s.Exp = s.NLv - 1;
+    // A history for the level, so the box rates it above the average: the green up-arrow beside
+    // the score instead of the first completion's black patch.
+    for (std::size_t i = 0; i < 2; ++i) {
+      shots.profile.LvRecords[i] = 100000;
+      shots.profile.LvTotals[i] = 100;
+      shots.profile.LvCounts[i] = 1;
+    }
     shots.Settle();
     shots.PlayBest();
     shots.Ticks(8);
@@ -144,6 +151,17 @@ int main(int argc, char** argv) {
     shots.Save("collapse" + suffix);
     shots.Ticks(60);
     shots.Save("game_over" + suffix);
+
+    // A multiplier block in the middle of its glow's sweep, on a board of its own.
+    Shots glow(pictures, argv[1]);
+    glow.profile.BoardScale = sf;
+    glow.game.ResetGame();
+    glow.window.ShowGame();
+    glow.Settle();
+    glow.game.State.GridSpcl[4][4] = Marker::Multiplier;
+    glow.game.State.GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
+    glow.Tick();
+    glow.Save("glow" + suffix);
   }
   // The menu's panes for a profile with some history, and a saved game.
   {
@@ -203,6 +221,10 @@ int main(int argc, char** argv) {
       std::cout << path.toStdString() << '\n';
     };
     pane(kTotals, "menu_totals", 0);
+    // A name of fifteen wide letters, set smaller to fit the name bar.
+    menu.State.Label1 = "WWWWWWWWWWWWWWW";
+    pane(kTotals, "menu_long_name", 0);
+    menu.State.Label1 = "Tiger";
     pane(kPlay, "menu_records", 0);
     pane(kHiScores, "menu_hiscores", 0);
     menu.State.TSlide = 6;
@@ -211,12 +233,14 @@ int main(int argc, char** argv) {
     struct Frame {
       int flag, page, tick;
     };
+    // clang-format off
     const Frame frames[] = {
         {1, 1, 0},   {1, 2, 0},   {1, 3, 25},  {1, 4, 0},    {1, 5, 0},   {1, 6, 0},
         {1, 7, 25},  {1, 7, 42},  {1, 8, 65},  {1, 9, 88},   {1, 9, 120}, {1, 10, 20},
         {1, 10, 47}, {1, 10, 56}, {1, 11, 85}, {1, 11, 140}, {2, 1, 0},   {2, 2, 10},
         {2, 3, 60},  {2, 4, 110}, {2, 5, 63},  {2, 6, 10},   {2, 7, 20},  {2, 8, 60},
         {2, 9, 85},  {2, 10, 125}, {2, 11, 140}};
+    // clang-format on
     for (const Frame& f : frames) {
       MenuState& m = menu.State;
       m.TFlag = f.flag;

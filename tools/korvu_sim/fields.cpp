@@ -7,7 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
+#include "profile/profile_fields.h"
 
 namespace korvu::sim {
 
@@ -309,8 +310,8 @@ const std::vector<FieldDef<GameState>>& StateFields() {
         {"LvUpQueue",
          [](const S& s) {
            std::string out = "[";
-           for (const auto& f : s.LvUpQueue)
-             out += (out.size() > 1 ? "," : "") + LevelUpJson(f);
+           for (const auto& figures : s.LvUpQueue)
+             out += (out.size() > 1 ? "," : "") + LevelUpJson(figures);
            return out + "]";
          },
          nullptr},
@@ -339,12 +340,6 @@ const std::vector<FieldDef<GameState>>& StateFields() {
   return fields;
 }
 
-// A saved-game variable, reached through the profile.
-FieldDef<Profile> Saved(const FieldDef<SavedGame>& inner) {
-  return {inner.name, [inner](const Profile& p) { return inner.json(p.Saved); },
-          [inner](Profile& p, const std::string& value) { return inner.set(p.Saved, value); }};
-}
-
 std::string SavedGrid(const Board<std::string>& grid) {
   std::string out = "[";
   for (int r = 0; r < kRows; ++r) {
@@ -356,66 +351,50 @@ std::string SavedGrid(const Board<std::string>& grid) {
   return out + "]";
 }
 
+// A stored variable of the file's table: numbers, 0-or-1 flags and texts.
+FieldDef<Profile> Stored(const ProfileField& field) {
+  return {std::string(field.name),
+          [&field](const Profile& p) {
+            return WithStored(p, field.member, [](const auto& value) {
+              if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                return JsonString(value);
+              } else {
+                return JsonNumber(static_cast<double>(value));
+              }
+            });
+          },
+          [&field](Profile& p, const std::string& text) -> std::string {
+            return WithStored(p, field.member, [&](auto& value) -> std::string {
+              using Value = std::decay_t<decltype(value)>;
+              if constexpr (std::is_same_v<Value, std::string>) {
+                value = text;
+              } else if constexpr (std::is_same_v<Value, bool>) {
+                double v;
+                if (!ParseWhole(text, v)) return "not a number: " + text;
+                if (v != 0 && v != 1) return "expected 0 or 1: " + text;
+                value = v == 1;
+              } else {
+                double v;
+                if (!ParseReal(text, v)) return "not a number: " + text;
+                value = v;
+              }
+              return "";
+            });
+          }};
+}
+
 const std::vector<FieldDef<Profile>>& ProfileFields() {
   using P = Profile;
-  using G = SavedGame;
-  static const std::vector<FieldDef<P>> fields = {
-      Text("ProfileName", &P::ProfileName),
-      Number("ProfileId", &P::ProfileId),
-      Number("ProfileMinor", &P::ProfileMinor),
-      Number("ProfileRevision", &P::ProfileRevision),
-      Number("BoardScale", &P::BoardScale),
-      Number("TotalPoints", &P::TotalPoints),
-      Number("TotalHands", &P::TotalHands),
-      Number("TotalTime", &P::TotalTime),
-      Number("TotalEchoUps", &P::TotalEchoUps),
-      Number("TotalLevelUps", &P::TotalLevelUps),
-      Number("GamesStarted", &P::GamesStarted),
-      Number("GamesFinished", &P::GamesFinished),
-      Number("TotalTargets2", &P::TotalTargets2),
-      Number("TotalTargets3", &P::TotalTargets3),
-      Number("TotalTargets4", &P::TotalTargets4),
-      Number("TotalTargets5", &P::TotalTargets5),
-      Number("TotalGreatMoves", &P::TotalGreatMoves),
-      Number("TotalPerfectStarts", &P::TotalPerfectStarts),
-      Number("TotalExcellents", &P::TotalExcellents),
-      Number("TotalKorVus", &P::TotalKorVus),
-      Number("BestScore", &P::BestScore),
-      Number("MostHands", &P::MostHands),
-      Number("HighestLevel", &P::HighestLevel),
-      Number("HighestTarget", &P::HighestTarget),
-      Number("LongestGame", &P::LongestGame),
-      Number("LargestEcho", &P::LargestEcho),
-      Number("BestHandScore", &P::BestHandScore),
-      Text("BestHand", &P::BestHand),
-      Number("SumScores", &P::SumScores),
-      Number("SumHands", &P::SumHands),
-      Number("SumLevels", &P::SumLevels),
-      Number("SumTargets", &P::SumTargets),
-      NumberArray("LvRecords", &P::LvRecords, false),
-      NumberArray("LvTotals", &P::LvTotals, false),
-      NumberArray("LvCounts", &P::LvCounts, false),
-      Saved(Number("SGExists", &G::SGExists)),
-      Saved(Text("SGDate", &G::SGDate)),
-      {"SGGrid", [](const P& p) { return SavedGrid(p.Saved.SGGrid); }, nullptr},
-      {"SGGridSpcl", [](const P& p) { return SavedGrid(p.Saved.SGGridSpcl); }, nullptr},
-      Saved(Number("SGScore", &G::SGScore)),
-      Saved(Number("SGLv", &G::SGLv)),
-      Saved(Number("SGExp", &G::SGExp)),
-      Saved(Number("SGNLv", &G::SGNLv)),
-      Saved(Number("SGTargetProg", &G::SGTargetProg)),
-      Saved(Text("SGTString", &G::SGTString)),
-      Saved(Number("SGEchoMultiplier", &G::SGEchoMultiplier)),
-      Saved(Number("SGEchoProg", &G::SGEchoProg)),
-      Saved(Number("SGHandsMade", &G::SGHandsMade)),
-      Saved(Text("SGLvBestHand", &G::SGLvBestHand)),
-      Saved(Number("SGLvBestScore", &G::SGLvBestScore)),
-      Saved(Number("SGLvScore", &G::SGLvScore)),
-      Saved(Number("SGEchoPrevScore", &G::SGEchoPrevScore)),
-      Saved(Number("SGGameTime", &G::SGGameTime)),
-      Saved(Number("SGHasExcellent", &G::SGHasExcellent)),
-      Saved(Text("SGBestFile", &G::SGBestFile)),
-  };
+  static const std::vector<FieldDef<P>> fields = [] {
+    std::vector<FieldDef<P>> f = {Text<P>("ProfileName", &P::ProfileName)};
+    for (const ProfileField& field : kProfileFields)
+      f.push_back(Stored(field));
+    for (const LevelField& levels : kLevelFields)
+      f.push_back(NumberArray(std::string(levels.name), levels.member, false));
+    f.push_back({"SGGrid", [](const P& p) { return SavedGrid(p.Saved.SGGrid); }, nullptr});
+    f.push_back({"SGGridSpcl", [](const P& p) { return SavedGrid(p.Saved.SGGridSpcl); }, nullptr});
+    return f;
+  }();
   return fields;
 }
 
@@ -502,15 +481,12 @@ std::string SetProfileField(Profile& profile, const std::string& name, const std
   std::string base;
   int index = 0;
   if (SplitIndex(name, base, index)) {
-    std::array<double, kLevelSlots>* arrays[] = {&profile.LvRecords, &profile.LvTotals,
-                                                 &profile.LvCounts};
-    const char* names[] = {"LvRecords", "LvTotals", "LvCounts"};
-    for (int a = 0; a < 3; ++a) {
-      if (base != names[a]) continue;
+    for (const LevelField& levels : kLevelFields) {
+      if (base != levels.name) continue;
       if (index < 0 || index >= kLevelSlots) return "index out of range: " + name;
       double v;
       if (!ParseReal(value, v)) return "not a number: " + value;
-      (*arrays[a])[index] = v;
+      (profile.*levels.member)[index] = v;
       return "";
     }
     return "unknown profile variable: " + name;

@@ -10,8 +10,8 @@
 #include "korvu_sim/fields.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/num_val.h"
 #include "profile/game_files.h"
-#include "profile/num_val.h"
 
 namespace korvu::sim {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 namespace korvu {
 
@@ -125,7 +125,7 @@ void Game::LeaveFinishedGame() {
 
 void Game::StoreRecords() {
   const GameState& s = State;
-  Profile& p = m_profile;
+  PlayerRecords& p = m_profile;
   const double score = static_cast<double>(s.Score);
   if (score > p.BestScore) p.BestScore = score;
   if (static_cast<double>(s.HandsMade) > p.MostHands)

@@ -1,4 +1,4 @@
-#include "profile/num_val.h"
+#include "platform/num_val.h"
 
 #include <algorithm>
 #include <charconv>
