@@ -173,7 +173,8 @@ void MenuWindow::changeEvent(QEvent* event) {
 void MenuWindow::Tick() {
   // A minimised window shows nothing: the menu waits until it is back.
   if (isMinimized()) {
-    m_timer.setInterval(kRestingTickMs);
+    m_resting = true;
+    m_timer.stop();
     return;
   }
   const MenuState before = m_menu.State;
@@ -204,12 +205,21 @@ void MenuWindow::Tick() {
   if (!changed.isEmpty()) update(changed);
   const bool idle =
       changed.isEmpty() && m_menu.State == before && m_menu.CosmeticDraws() == draws;
-  const int interval = idle ? kRestingTickMs : kTickMs;
-  if (m_timer.interval() != interval) m_timer.setInterval(interval);
+  m_resting = idle;
+  if (!idle) {
+    if (m_timer.interval() != kTickMs) m_timer.setInterval(kTickMs);
+  } else if (GameOnScreen()) {
+    // A game played over the menu changes the profile the panes show.
+    if (m_timer.interval() != kRestingTickMs) m_timer.setInterval(kRestingTickMs);
+  } else {
+    m_timer.stop();
+  }
 }
 
 void MenuWindow::Wake() {
+  m_resting = false;
   if (m_timer.interval() != kTickMs) m_timer.setInterval(kTickMs);
+  if (!m_frozen && !m_timer.isActive()) m_timer.start();
 }
 
 void MenuWindow::showEvent(QShowEvent* event) {
