@@ -121,6 +121,19 @@ void Game::Timer1Tick() {
   StretchGrid();
 }
 
+bool Game::TickWasIdle(const GameState& before, std::uint64_t boardDraws) const {
+  if (m_random.Draws() != boardDraws) return false;
+  for (const auto& column : State.GridSpcl) {
+    for (const Marker mark : column) {
+      if (mark != Marker::None) return false;
+    }
+  }
+  if (before.GlowFrame == State.GlowFrame) return before == State;
+  GameState same = before;
+  same.GlowFrame = State.GlowFrame;
+  return same == State;
+}
+
 void Game::Timer2Tick() {
   ++State.GameTime;
   m_profile.TotalTime += 1;

@@ -84,6 +84,13 @@ class Game {
 
   // Timer entries.
   void Timer1Tick();     // the 50 ms game tick
+  // Whether a Timer1Tick that began in `before`, with `boardDraws` draws of the board's generator
+  // taken, was idle: it took no such draw and left the state as it was but for the glow's count,
+  // which shows on no tile when the board holds no multiplier block and no volatile. The ticks
+  // after an idle one are idle too until an input or another timer changes the state, so a
+  // window may skip them and draw nothing.
+  bool TickWasIdle(const GameState& before, std::uint64_t boardDraws) const;
+  std::uint64_t BoardDraws() const { return m_random.Draws(); }
   void Timer2Tick();     // the game clock
   void Timer3Tick();     // the leave-game panel's watch
   void EchoTimerTick();  // end of the echo read-out's colour flash

@@ -42,6 +42,7 @@ struct LevelUpFigures {
   std::int64_t LvBestScore = 0;
   std::string LvBestHand;
   int Rating = 0;
+  friend bool operator==(const LevelUpFigures&, const LevelUpFigures&) = default;
 };
 
 struct GameState {
@@ -175,6 +176,8 @@ struct GameState {
 
   // The visible board's width in twips; mouse positions are mapped back through it.
   double VisibleBoardWidth = 5000;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace korvu
