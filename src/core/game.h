@@ -83,7 +83,7 @@ class Game {
   void SetCanvases(const GameCanvases& canvases);
 
   // Timer entries.
-  void Timer1Tick();     // the 50 ms game tick
+  void Timer1Tick();  // the 50 ms game tick
   // Whether a Timer1Tick that began in `before`, with `boardDraws` draws of the board's generator
   // taken, was idle: it took no such draw and left the state as it was but for the glow's count,
   // which shows on no tile when the board holds no multiplier block and no volatile. The ticks

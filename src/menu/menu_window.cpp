@@ -203,8 +203,7 @@ void MenuWindow::Tick() {
   changed += ChangedRect(m_shownColumn, column);
   m_shownColumn = std::move(column);
   if (!changed.isEmpty()) update(changed);
-  const bool idle =
-      changed.isEmpty() && m_menu.State == before && m_menu.CosmeticDraws() == draws;
+  const bool idle = changed.isEmpty() && m_menu.State == before && m_menu.CosmeticDraws() == draws;
   m_resting = idle;
   if (!idle) {
     if (m_timer.interval() != kTickMs) m_timer.setInterval(kTickMs);

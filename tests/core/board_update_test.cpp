@@ -440,7 +440,9 @@ TEST_F(IdleTickTest, OnlyAStillBoardWithNothingThatGlowsOrShakesIsIdle) {
     for (int i = 0; i < 60; ++i)
       anyIdle = Tick() || anyIdle;
     EXPECT_EQ(Tick(), c.laterIdle);
-    if (!c.laterIdle) EXPECT_FALSE(anyIdle);
+    if (!c.laterIdle) {
+      EXPECT_FALSE(anyIdle);
+    }
   }
 }
 
