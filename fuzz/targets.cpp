@@ -118,7 +118,7 @@ void Panes(const std::uint8_t* data, std::size_t size) {
   KORVU_CHECK(FormatTime(w.profile.LongestGame).find('-') == std::string::npos);
   // Continue, then the game-over box over the resumed game.
   menu.State.Pane = kPlay;
-  menu.Click(MenuButton::Picture6);
+  menu.Click(MenuButton::Continue);
   for (int tick = 0; tick < 3; ++tick)
     w.game.Timer1Tick();
   w.game.State.GameOver = 1;

@@ -142,7 +142,7 @@ void Menu::DoPanes(Canvas& curtain) {
 Menu::Action Menu::Click(MenuButton button) {
   MenuState& s = State;
   switch (button) {
-    case MenuButton::Picture2:
+    case MenuButton::PlayGame:
       if (s.Pane == kTotals) StartTransition(kPlay);
       if (s.Pane == kPlay) {
         m_game.ResetGame();
@@ -154,7 +154,7 @@ Menu::Action Menu::Click(MenuButton button) {
         s.TSlide = 1;
       }
       break;
-    case MenuButton::Picture3:
+    case MenuButton::HiScores:
       if (s.Pane == kTotals) {
         s.Label5 = 0;
         StartTransition(kHiScores);
@@ -164,30 +164,30 @@ Menu::Action Menu::Click(MenuButton button) {
         s.TSlide = 1;
       }
       break;
-    case MenuButton::Picture4:
+    case MenuButton::Tutorial:
       if (s.Pane == kTotals) {
         s.TSlide = 1;
         StartTransition(kTutorial);
       }
       break;
-    case MenuButton::Picture5:
+    case MenuButton::Return:
       if (s.Pane != kTotals) StartTransition(kTotals);
       break;
-    case MenuButton::Picture6:
+    case MenuButton::Continue:
       if (s.Pane == kPlay && m_profile.Saved.SGExists) {
         m_game.LoadGame();
         m_profile.GamesStarted += 1;
         return Action::ShowGame;
       }
       break;
-    case MenuButton::Picture1:
+    case MenuButton::ProfileMenu:
       if (s.F1Prog != 0) break;
       if (SaveProfile) SaveProfile();
       s.SwitchPane = kNoPane;
       s.LightName = 0;
       s.dF1Prog = 1;
       return Action::ShowProfileSelect;
-    case MenuButton::Image1:
+    case MenuButton::About:
       if (s.Pane != kAbout && s.F1Prog == 0) StartTransition(kAbout);
       break;
   }

@@ -25,8 +25,17 @@ enum PaneId : int {
   kAbout = 4
 };
 
-// The menu column's clickable controls.
-enum class MenuButton { Picture1, Picture2, Picture3, Picture4, Picture5, Picture6, Image1 };
+// The menu column's clickable controls, named by what they do on the totals pane; the pane
+// buttons change with the pane. In brackets, the name each control has in the menu's layout.
+enum class MenuButton {
+  ProfileMenu,  // [Picture1]
+  PlayGame,     // [Picture2] New Game on the Play pane, Game Basics on the Tutorial pane
+  HiScores,     // [Picture3] Advanced on the Tutorial pane
+  Tutorial,     // [Picture4]
+  Return,       // [Picture5] back to the totals
+  Continue,     // [Picture6] the saved game
+  About,        // [Image1] the small wheel
+};
 
 struct MenuState {
   int Pane = kNoPane;

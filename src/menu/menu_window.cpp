@@ -55,23 +55,23 @@ std::size_t Index(MenuButton button) {
 }
 
 // Where each control rests at start, where it sits while pressed and where a release puts it
-// (twips; Picture6 inside the saved-game block). The Return button starts 10 twips left of where
+// (twips; Continue inside the saved-game block). The Return button starts 10 twips left of where
 // a release puts it.
 struct Place {
   QPointF start, pressed, released;
 };
 constexpr std::array<MenuButton, 7> kButtons = {
-    MenuButton::Picture1, MenuButton::Picture2, MenuButton::Picture3, MenuButton::Picture4,
-    MenuButton::Picture5, MenuButton::Picture6, MenuButton::Image1};
+    MenuButton::ProfileMenu, MenuButton::PlayGame, MenuButton::HiScores, MenuButton::Tutorial,
+    MenuButton::Return,      MenuButton::Continue, MenuButton::About};
 const Place& PlaceOf(MenuButton button) {
   static const std::array<Place, 7> places = {{
-      {{110, 4440}, {130, 4460}, {110, 4440}},  // Picture1, Profile Menu
-      {{120, 1080}, {140, 1100}, {120, 1080}},  // Picture2
-      {{120, 1800}, {140, 1820}, {120, 1800}},  // Picture3
-      {{120, 2520}, {140, 2540}, {120, 2520}},  // Picture4
-      {{110, 3720}, {140, 3740}, {120, 3720}},  // Picture5
-      {{110, 1320}, {130, 1340}, {110, 1320}},  // Picture6, Continue
-      {{0, 5400}, {20, 5420}, {0, 5400}},       // Image1, About
+      {{110, 4440}, {130, 4460}, {110, 4440}},  // Profile Menu
+      {{120, 1080}, {140, 1100}, {120, 1080}},  // Play Game
+      {{120, 1800}, {140, 1820}, {120, 1800}},  // Hi-Scores
+      {{120, 2520}, {140, 2540}, {120, 2520}},  // Tutorial
+      {{110, 3720}, {140, 3740}, {120, 3720}},  // Return
+      {{110, 1320}, {130, 1340}, {110, 1320}},  // Continue
+      {{0, 5400}, {20, 5420}, {0, 5400}},       // About
   }};
   return places[Index(button)];
 }
@@ -319,8 +319,8 @@ void MenuWindow::Act(Menu::Action action) {
 
 QRectF MenuWindow::ControlRect(MenuButton button) const {
   const QPointF at = m_at[Index(button)];
-  if (button == MenuButton::Image1) return {at.x(), at.y(), kWheelSide, kWheelSide};
-  if (button == MenuButton::Picture6) {
+  if (button == MenuButton::About) return {at.x(), at.y(), kWheelSide, kWheelSide};
+  if (button == MenuButton::Continue) {
     return {kFrame5Left + at.x(), kFrame5Top + at.y(), kButtonWidth, kButtonHeight};
   }
   return {at.x(), at.y(), kButtonWidth, kButtonHeight};
@@ -328,7 +328,7 @@ QRectF MenuWindow::ControlRect(MenuButton button) const {
 
 std::optional<MenuButton> MenuWindow::ControlAt(QPointF twips) const {
   const MenuState& s = m_menu.State;
-  for (const MenuButton button : {MenuButton::Picture1, MenuButton::Image1}) {
+  for (const MenuButton button : {MenuButton::ProfileMenu, MenuButton::About}) {
     if (ControlRect(button).contains(twips)) return button;
   }
   if (s.Frame4Covering &&
@@ -336,13 +336,13 @@ std::optional<MenuButton> MenuWindow::ControlAt(QPointF twips) const {
     return std::nullopt;
   }
   if (s.Frame5Visible) {
-    if (ControlRect(MenuButton::Picture6).contains(twips)) return MenuButton::Picture6;
+    if (ControlRect(MenuButton::Continue).contains(twips)) return MenuButton::Continue;
     if (QRectF(kFrame5Left, kFrame5Top, kFrame5Width, kFrame5Height).contains(twips)) {
       return std::nullopt;
     }
   }
   for (const MenuButton button :
-       {MenuButton::Picture2, MenuButton::Picture3, MenuButton::Picture4, MenuButton::Picture5}) {
+       {MenuButton::PlayGame, MenuButton::HiScores, MenuButton::Tutorial, MenuButton::Return}) {
     if (ControlRect(button).contains(twips)) return button;
   }
   return std::nullopt;
@@ -402,7 +402,7 @@ void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = event->button() == Qt::LeftButton && ControlAt(twips) == m_pressed;
     m_at[Index(m_pressed)] = PlaceOf(m_pressed).released;
     update();
-    if (click && !(m_pressed == MenuButton::Picture2 && TookTutorialOffer())) {
+    if (click && !(m_pressed == MenuButton::PlayGame && TookTutorialOffer())) {
       Act(m_menu.Click(m_pressed));
     }
   }
@@ -488,8 +488,8 @@ void MenuWindow::PaintColumn(QPainter& painter) {
   LineControl(painter, {120, 720}, {2520, 720}, {64, 64, 64}, 1);
 
   // The pane buttons, each a picture box that clips its picture.
-  const MenuButton paneButtons[4] = {MenuButton::Picture2, MenuButton::Picture3,
-                                     MenuButton::Picture4, MenuButton::Picture5};
+  const MenuButton paneButtons[4] = {MenuButton::PlayGame, MenuButton::HiScores,
+                                     MenuButton::Tutorial, MenuButton::Return};
   for (int i = 0; i < 4; ++i) {
     const QRectF box = ControlRect(paneButtons[i]);
     painter.save();
@@ -499,9 +499,9 @@ void MenuWindow::PaintColumn(QPainter& painter) {
                       m_pictures.Image({PictureName::ImgButton, s.ButtonPicture[i]}));
     painter.restore();
   }
-  painter.drawImage(PxPoint(ControlRect(MenuButton::Picture1).topLeft()),
+  painter.drawImage(PxPoint(ControlRect(MenuButton::ProfileMenu).topLeft()),
                     m_pictures.Image({PictureName::ProfileMenuButton, 0}));
-  painter.drawImage(PxPoint(ControlRect(MenuButton::Image1).topLeft()),
+  painter.drawImage(PxPoint(ControlRect(MenuButton::About).topLeft()),
                     m_pictures.Image({PictureName::AboutWheel, 0}));
   Label(painter, Px(420, 5520, 2300, 300), s.VLabel, {"Terminal", 9, false}, {64, 64, 64},
         Qt::AlignLeft);
@@ -525,7 +525,7 @@ void MenuWindow::PaintSavedGame(QPainter& painter) {
   Label(painter, Px(480, 120, 2000, 255), "Save Game:", font, {192, 192, 192}, Qt::AlignLeft);
   Label(painter, Px(240, 480, 2300, 255), s.Label3, font, kWhite, Qt::AlignHCenter);
   Label(painter, Px(240, 840, 2295, 255), s.Label4, font, kWhite, Qt::AlignHCenter);
-  painter.drawImage(PxPoint(m_at[Index(MenuButton::Picture6)]),
+  painter.drawImage(PxPoint(m_at[Index(MenuButton::Continue)]),
                     m_pictures.Image({PictureName::ContinueButton, 0}));
   // The outline with its top-left corner cut.
   LineControl(painter, {480, 0}, {2490, 0}, kWhite, 4);

@@ -118,7 +118,7 @@ class MenuWindow : public QWidget {
   // Where each control sits now (twips), in the order of MenuButton.
   std::array<QPointF, 7> m_at;
   Target m_target = Target::None;
-  MenuButton m_pressed = MenuButton::Picture1;
+  MenuButton m_pressed = MenuButton::ProfileMenu;
   bool m_profileQueued = false;
   bool m_frozen = false;
   bool m_resting = false;

@@ -59,7 +59,7 @@ TEST_F(MenuTest, StartsOnTheEmptyPaneWithTheVersionLabel) {
 
 TEST_F(MenuTest, ATransitionClosesTheCurtainSwitchesThePaneAndOpensItIn18Ticks) {
   menu.State.Pane = kTotals;
-  EXPECT_EQ(menu.Click(MenuButton::Picture2), Menu::Action::None);  // Play Game
+  EXPECT_EQ(menu.Click(MenuButton::PlayGame), Menu::Action::None);  // Play Game
   const std::vector<int> progress = {1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
   for (int tick = 0; tick < 18; ++tick) {
     Ticks(1);
@@ -80,7 +80,7 @@ TEST_F(MenuTest, ATransitionClosesTheCurtainSwitchesThePaneAndOpensItIn18Ticks) 
 TEST_F(MenuTest, TheCurtainDrawsItsEdgeInTheAccentColourAndTwoGreyLines) {
   menu.State.Pane = kTotals;
   Ticks(1);
-  menu.Click(MenuButton::Picture3);
+  menu.Click(MenuButton::HiScores);
   log->clear();
   Ticks(1);
   const double w = 1 / 8.0 * (Menu::kW - 2000) + 500;
@@ -114,54 +114,54 @@ TEST_F(MenuTest, ButtonsActByPane) {
   // Play pane: New Game starts a game and counts it.
   GoTo(kPlay);
   EXPECT_EQ(menu.State.ButtonPicture, (std::array<int, 4>{5, 0, 0, 4}));
-  EXPECT_EQ(menu.Click(MenuButton::Picture2), Menu::Action::ShowGame);
+  EXPECT_EQ(menu.Click(MenuButton::PlayGame), Menu::Action::ShowGame);
   EXPECT_EQ(profile.GamesStarted, 1);
   EXPECT_EQ(s.Timer1Enabled, true);
-  EXPECT_EQ(menu.Click(MenuButton::Picture3), Menu::Action::None);
+  EXPECT_EQ(menu.Click(MenuButton::HiScores), Menu::Action::None);
   EXPECT_EQ(menu.State.dF1Prog, 0);
 
   // Return leads home; Hi-Scores scrolls the list to the top.
-  menu.Click(MenuButton::Picture5);
+  menu.Click(MenuButton::Return);
   Ticks(18);
   ASSERT_EQ(menu.State.Pane, kTotals);
   EXPECT_EQ(menu.State.ButtonPicture, (std::array<int, 4>{1, 2, 3, 0}));
-  EXPECT_EQ(menu.Click(MenuButton::Picture5), Menu::Action::None);
+  EXPECT_EQ(menu.Click(MenuButton::Return), Menu::Action::None);
   EXPECT_EQ(menu.State.dF1Prog, 0) << "no Return on the home pane";
   menu.State.Label5 = 800;
-  menu.Click(MenuButton::Picture3);
+  menu.Click(MenuButton::HiScores);
   EXPECT_EQ(menu.State.Label5, 0);
   EXPECT_EQ(menu.State.SwitchPane, kHiScores);
 
   // Profile Menu and About are ignored while the curtain moves.
   Ticks(3);
-  EXPECT_EQ(menu.Click(MenuButton::Picture1), Menu::Action::None);
-  menu.Click(MenuButton::Image1);
+  EXPECT_EQ(menu.Click(MenuButton::ProfileMenu), Menu::Action::None);
+  menu.Click(MenuButton::About);
   EXPECT_EQ(menu.State.SwitchPane, kHiScores);
   EXPECT_EQ(saves, 0);
   Ticks(15);
 
   // Tutorial: the two tutorials' buttons pick the tutorial and its first page.
-  menu.Click(MenuButton::Picture5);
+  menu.Click(MenuButton::Return);
   Ticks(18);
   menu.State.TSlide = 5;
-  menu.Click(MenuButton::Picture4);
+  menu.Click(MenuButton::Tutorial);
   EXPECT_EQ(menu.State.TSlide, 1);
   Ticks(18);
   ASSERT_EQ(menu.State.Pane, kTutorial);
   menu.State.TSlide = 4;
-  menu.Click(MenuButton::Picture3);
+  menu.Click(MenuButton::HiScores);
   EXPECT_EQ(menu.State.TFlag, 2);
   EXPECT_EQ(menu.State.TSlide, 1);
-  menu.Click(MenuButton::Picture2);
+  menu.Click(MenuButton::PlayGame);
   EXPECT_EQ(menu.State.TFlag, 1);
 
   // About, then About again does nothing; Profile Menu saves and heads for the empty pane.
-  menu.Click(MenuButton::Image1);
+  menu.Click(MenuButton::About);
   Ticks(18);
   ASSERT_EQ(menu.State.Pane, kAbout);
-  menu.Click(MenuButton::Image1);
+  menu.Click(MenuButton::About);
   EXPECT_EQ(menu.State.dF1Prog, 0);
-  EXPECT_EQ(menu.Click(MenuButton::Picture1), Menu::Action::ShowProfileSelect);
+  EXPECT_EQ(menu.Click(MenuButton::ProfileMenu), Menu::Action::ShowProfileSelect);
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(menu.State.SwitchPane, kNoPane);
   Ticks(9);
@@ -173,7 +173,7 @@ TEST_F(MenuTest, TheTutorialCountsItsTicksAndOtherPanesResetTheCount) {
   const int before = menu.State.TCount;
   Ticks(3);
   EXPECT_EQ(menu.State.TCount, before + 3);
-  menu.Click(MenuButton::Picture5);
+  menu.Click(MenuButton::Return);
   Ticks(18);
   EXPECT_EQ(menu.State.TCount, 0);
 }
@@ -191,14 +191,14 @@ TEST_F(MenuTest, TheSavedGameBlockShowsOnThePlayPaneOnlyWhileAGameIsSaved) {
   EXPECT_EQ(menu.State.Label4, "12th December '26");
 
   // Continue resumes the game once; the block then hides.
-  EXPECT_EQ(menu.Click(MenuButton::Picture6), Menu::Action::ShowGame);
+  EXPECT_EQ(menu.Click(MenuButton::Continue), Menu::Action::ShowGame);
   EXPECT_EQ(profile.GamesStarted, 1);
   EXPECT_FALSE(profile.Saved.SGExists);
   Ticks(1);
   EXPECT_FALSE(menu.State.Frame5Visible);
-  EXPECT_EQ(menu.Click(MenuButton::Picture6), Menu::Action::None);
+  EXPECT_EQ(menu.Click(MenuButton::Continue), Menu::Action::None);
 
-  menu.Click(MenuButton::Picture5);
+  menu.Click(MenuButton::Return);
   profile.Saved.SGExists = true;
   Ticks(18);
   EXPECT_FALSE(menu.State.Frame5Visible) << "only on the play pane";
@@ -353,7 +353,7 @@ TEST_F(MenuTest, TheAboutPaneShowsTheVersionAndItsCometsStayInRange) {
     EXPECT_LE(a, 3.015 + 0.015);
   }
   // Away from the pane the comets keep their angles.
-  menu.Click(MenuButton::Picture5);
+  menu.Click(MenuButton::Return);
   Ticks(18);
   const auto angles = menu.State.CometAngle;
   Ticks(10);

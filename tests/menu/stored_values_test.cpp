@@ -129,14 +129,14 @@ TEST_F(StoredValuesTest, EveryPaneAndBothWaysIntoAGameStandEveryHostileValue) {
 
       menu.State.Pane = kPlay;
       if (profile.Saved.SGExists) {
-        EXPECT_EQ(menu.Click(MenuButton::Picture6), Menu::Action::ShowGame);  // Continue
+        EXPECT_EQ(menu.Click(MenuButton::Continue), Menu::Action::ShowGame);  // Continue
         for (int tick = 0; tick < 5; ++tick)
           game.Timer1Tick();
         EXPECT_GE(s.Lv, 1);
         EXPECT_GE(s.TargetProg, 1);
         EXPECT_LE(s.TargetProg, kTargetRows);
       }
-      EXPECT_EQ(menu.Click(MenuButton::Picture2), Menu::Action::ShowGame);  // Play Game
+      EXPECT_EQ(menu.Click(MenuButton::PlayGame), Menu::Action::ShowGame);  // Play Game
       for (int tick = 0; tick < 5; ++tick)
         game.Timer1Tick();
     }

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TutorialTest, GameBasicsAndAdvancedOpenTheirTutorialAtPageOne) {
   menu.State.TFlag = 1;
   menu.State.TSlide = 7;
-  menu.Click(MenuButton::Picture3);  // Advanced
+  menu.Click(MenuButton::HiScores);  // Advanced
   EXPECT_EQ(menu.State.TFlag, 2);
   EXPECT_EQ(menu.State.TSlide, 1);
   log->clear();
@@ -296,7 +296,7 @@ TEST_F(TutorialTest, GameBasicsAndAdvancedOpenTheirTutorialAtPageOne) {
             "Area Print | 1 of 11 | at 5900,5420 rgb(150,235,235) MS Sans Serif 16");
   menu.TutorialMouseDown(1, 6000, 2000);
   menu.TutorialMouseDown(1, 6000, 2000);
-  menu.Click(MenuButton::Picture2);  // Game Basics
+  menu.Click(MenuButton::PlayGame);  // Game Basics
   EXPECT_EQ(menu.State.TFlag, 1);
   EXPECT_EQ(menu.State.TSlide, 1);
 }

@@ -118,7 +118,7 @@ TEST_F(MenuWindowTest, TheCurtainClosesOverThePaneSwitchesAtTheNinthTickAndOpens
   EXPECT_EQ(At(before, 6000, 3000), QColor(0, 65, 0)) << "the totals pane's ground";
   EXPECT_EQ(At(before, 2800, 3000), QColor(0, 65, 0)) << "the curtain rests under the column";
 
-  Click(MenuButton::Picture2);  // Play Game
+  Click(MenuButton::PlayGame);  // Play Game
   for (int tick = 1; tick <= 18; ++tick) {
     window.Tick();
     SCOPED_TRACE("tick " + std::to_string(tick));
@@ -163,16 +163,16 @@ struct ButtonCase {
 
 TEST_F(MenuWindowTest, EachPaneButtonStartsItsTransitionOrNothing) {
   const ButtonCase cases[] = {
-      {"Play Game", kTotals, MenuButton::Picture2, kPlay, true},
-      {"Hi-Scores", kTotals, MenuButton::Picture3, kHiScores, true},
-      {"Tutorial", kTotals, MenuButton::Picture4, kTutorial, true},
-      {"blank slot on totals", kTotals, MenuButton::Picture5, kTotals, false},
-      {"Return from play", kPlay, MenuButton::Picture5, kTotals, true},
-      {"Return from About", kAbout, MenuButton::Picture5, kTotals, true},
-      {"blank slot on play", kPlay, MenuButton::Picture3, kPlay, false},
-      {"blank slot on hi-scores", kHiScores, MenuButton::Picture2, kHiScores, false},
-      {"About from totals", kTotals, MenuButton::Image1, kAbout, true},
-      {"About on About", kAbout, MenuButton::Image1, kAbout, false},
+      {"Play Game", kTotals, MenuButton::PlayGame, kPlay, true},
+      {"Hi-Scores", kTotals, MenuButton::HiScores, kHiScores, true},
+      {"Tutorial", kTotals, MenuButton::Tutorial, kTutorial, true},
+      {"blank slot on totals", kTotals, MenuButton::Return, kTotals, false},
+      {"Return from play", kPlay, MenuButton::Return, kTotals, true},
+      {"Return from About", kAbout, MenuButton::Return, kTotals, true},
+      {"blank slot on play", kPlay, MenuButton::HiScores, kPlay, false},
+      {"blank slot on hi-scores", kHiScores, MenuButton::PlayGame, kHiScores, false},
+      {"About from totals", kTotals, MenuButton::About, kAbout, true},
+      {"About on About", kAbout, MenuButton::About, kAbout, false},
   };
   Show();
   for (const ButtonCase& c : cases) {
@@ -184,7 +184,7 @@ TEST_F(MenuWindowTest, EachPaneButtonStartsItsTransitionOrNothing) {
     EXPECT_EQ(st.dF1Prog, c.starts ? 1 : 0);
     EXPECT_EQ(st.Pane, c.pane);
     // Only Hi-Scores scrolls the list back to the top.
-    EXPECT_EQ(st.Label5, c.button == MenuButton::Picture3 && c.pane == kTotals ? 0 : 800);
+    EXPECT_EQ(st.Label5, c.button == MenuButton::HiScores && c.pane == kTotals ? 0 : 800);
   }
   EXPECT_EQ(profileAsks, 1) << "only the first showing asked for a profile";
   EXPECT_FALSE(gameWindow.isVisible());
@@ -193,19 +193,19 @@ TEST_F(MenuWindowTest, EachPaneButtonStartsItsTransitionOrNothing) {
 TEST_F(MenuWindowTest, DuringATransitionTheColumnTakesNoClicks) {
   Show();
   RestOn(kPlay);
-  Click(MenuButton::Picture5);  // Return
+  Click(MenuButton::Return);  // Return
   Ticks(3);
   ASSERT_TRUE(st.Frame4Covering);
-  Click(MenuButton::Image1);
-  Click(MenuButton::Picture1);
-  Click(MenuButton::Picture2);  // New Game, under the cover
+  Click(MenuButton::About);
+  Click(MenuButton::ProfileMenu);
+  Click(MenuButton::PlayGame);  // New Game, under the cover
   EXPECT_EQ(st.SwitchPane, kTotals);
   EXPECT_EQ(saves, 0);
   EXPECT_EQ(profileAsks, 1);
   EXPECT_FALSE(gameWindow.isVisible());
   Ticks(15);
   ASSERT_EQ(st.F1Prog, 0);
-  Click(MenuButton::Image1);
+  Click(MenuButton::About);
   EXPECT_EQ(st.SwitchPane, kAbout) << "at rest again the About icon works";
 }
 
@@ -213,7 +213,7 @@ TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreen) {
   Show();
   RestOn(kPlay);
   profile.GamesStarted = 4;
-  Click(MenuButton::Picture2);
+  Click(MenuButton::PlayGame);
   EXPECT_EQ(profile.GamesStarted, 5);
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_TRUE(game.State.Timer1Enabled);
@@ -250,7 +250,7 @@ TEST_F(MenuWindowTest, TheFirstNewGameOffersTheTutorialOncePerProfile) {
   profile.GamesStarted = 0;
   RestOn(kPlay);
   takeTutorial = true;
-  Click(MenuButton::Picture2);
+  Click(MenuButton::PlayGame);
   EXPECT_EQ(offers, 1);
   EXPECT_FALSE(gameWindow.isVisible());
   EXPECT_EQ(profile.GamesStarted, 0);
@@ -259,7 +259,7 @@ TEST_F(MenuWindowTest, TheFirstNewGameOffersTheTutorialOncePerProfile) {
   EXPECT_EQ(st.TSlide, 1);
 
   RestOn(kPlay);
-  Click(MenuButton::Picture2);
+  Click(MenuButton::PlayGame);
   EXPECT_EQ(offers, 1) << "asked once";
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_EQ(profile.GamesStarted, 1);
@@ -271,7 +271,7 @@ TEST_F(MenuWindowTest, TheFirstNewGameOffersTheTutorialOncePerProfile) {
   profile.GamesStarted = 0;
   takeTutorial = false;
   RestOn(kPlay);
-  Click(MenuButton::Picture2);
+  Click(MenuButton::PlayGame);
   EXPECT_EQ(offers, 2);
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_EQ(profile.GamesStarted, 1);
@@ -316,7 +316,7 @@ TEST_F(MenuWindowTest, TheTutorialOfferIsASmallBoxWithTutorialAndPlay) {
 TEST_F(MenuWindowTest, AClickOnTheMenuUnderTheGameBringsTheGameBackAndDoesNothingElse) {
   Show();
   RestOn(kPlay);
-  Click(MenuButton::Picture2);  // New Game
+  Click(MenuButton::PlayGame);  // New Game
   ASSERT_TRUE(gameWindow.isVisible());
   const int started = profile.GamesStarted;
   gameWindow.showMinimized();
@@ -327,13 +327,13 @@ TEST_F(MenuWindowTest, AClickOnTheMenuUnderTheGameBringsTheGameBackAndDoesNothin
   const auto clickThroughWindowSystem = [&](MenuButton button) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Centre(button));
   };
-  clickThroughWindowSystem(MenuButton::Picture5);  // Return, which would leave the play pane
+  clickThroughWindowSystem(MenuButton::Return);  // Return, which would leave the play pane
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_FALSE(gameWindow.isMinimized());
   EXPECT_EQ(st.SwitchPane, kPlay);
   EXPECT_EQ(st.dF1Prog, 0);
   // With the game in front, the menu's buttons still do nothing, and it cannot be closed.
-  clickThroughWindowSystem(MenuButton::Picture2);
+  clickThroughWindowSystem(MenuButton::PlayGame);
   EXPECT_EQ(profile.GamesStarted, started);
   window.close();
   EXPECT_TRUE(window.isVisible());
@@ -373,10 +373,10 @@ TEST_F(MenuWindowTest, TheSavedGameBlockShowsScoreLevelAndDateAndContinues) {
   EXPECT_GT(whiteIn(840), 20) << "the date line";
 
   // Buttons 2 and 3 lie under the block.
-  Click(MenuButton::Picture3);
+  Click(MenuButton::HiScores);
   EXPECT_EQ(st.dF1Prog, 0);
 
-  Click(MenuButton::Picture6);  // Continue
+  Click(MenuButton::Continue);  // Continue
   EXPECT_EQ(profile.GamesStarted, 3);
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_EQ(game.State.Score, 12345);
@@ -392,16 +392,16 @@ TEST_F(MenuWindowTest, AButtonMovesWhileHeldAndAClickNeedsTheReleaseOnIt) {
     QPointF pressed, released;
   };
   const Feedback table[] = {
-      {MenuButton::Picture1, {130, 4460}, {110, 4440}},
-      {MenuButton::Picture2, {140, 1100}, {120, 1080}},
-      {MenuButton::Picture3, {140, 1820}, {120, 1800}},
-      {MenuButton::Picture4, {140, 2540}, {120, 2520}},
-      {MenuButton::Picture5, {140, 3740}, {120, 3720}},
-      {MenuButton::Image1, {20, 5420}, {0, 5400}},
+      {MenuButton::ProfileMenu, {130, 4460}, {110, 4440}},
+      {MenuButton::PlayGame, {140, 1100}, {120, 1080}},
+      {MenuButton::HiScores, {140, 1820}, {120, 1800}},
+      {MenuButton::Tutorial, {140, 2540}, {120, 2520}},
+      {MenuButton::Return, {140, 3740}, {120, 3720}},
+      {MenuButton::About, {20, 5420}, {0, 5400}},
   };
   Show();
   RestOn(kHiScores);  // no button here does anything with the right mouse button anyway
-  EXPECT_EQ(window.ControlRect(MenuButton::Picture5).topLeft(), QPointF(110, 3720));
+  EXPECT_EQ(window.ControlRect(MenuButton::Return).topLeft(), QPointF(110, 3720));
   for (const Feedback& f : table) {
     const QPoint at = Centre(f.button);
     QTest::mousePress(&window, Qt::RightButton, {}, at);
@@ -414,10 +414,10 @@ TEST_F(MenuWindowTest, AButtonMovesWhileHeldAndAClickNeedsTheReleaseOnIt) {
 
   // Pressed, then released off the button: no click.
   RestOn(kTotals);
-  QTest::mousePress(&window, Qt::LeftButton, {}, Centre(MenuButton::Picture2));
+  QTest::mousePress(&window, Qt::LeftButton, {}, Centre(MenuButton::PlayGame));
   QTest::mouseMove(&window, Px(6000, 3000));
   QTest::mouseRelease(&window, Qt::LeftButton, {}, Px(6000, 3000));
-  EXPECT_EQ(window.ControlRect(MenuButton::Picture2).topLeft(), QPointF(120, 1080));
+  EXPECT_EQ(window.ControlRect(MenuButton::PlayGame).topLeft(), QPointF(120, 1080));
   EXPECT_EQ(st.dF1Prog, 0);
 }
 
@@ -437,7 +437,7 @@ TEST_F(MenuWindowTest, ProfileMenuSavesEmptiesThePaneAndTakesTheNextProfile) {
     }
     EXPECT_EQ(st.Label1Colour, (Rgb{0, 0, 0}));
   };
-  Click(MenuButton::Picture1);
+  Click(MenuButton::ProfileMenu);
   EXPECT_EQ(profileAsks, 2);
   ASSERT_EQ(panes.size(), 18u);
   EXPECT_EQ(panes[7], kTotals);
@@ -638,7 +638,7 @@ TEST_F(MenuWindowTest, APaneAtRestSlowsTheTimerAndAClickWakesIt) {
   RestOn(kTotals);
   Ticks(40);
   ASSERT_TRUE(window.Resting());
-  Click(MenuButton::Picture2);  // Play Game
+  Click(MenuButton::PlayGame);  // Play Game
   EXPECT_FALSE(window.Resting());
 }
 
