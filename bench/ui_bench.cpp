@@ -30,7 +30,7 @@ struct Screen {
     hiScores.InitRankWords();
     window.SetSize(sf);
     game.ResetGame();
-    while (game.State.AbleAction != 1)
+    while (game.play.AbleAction != 1)
       game.Timer1Tick();
   }
 };

@@ -29,11 +29,11 @@ void Game::SetCanvases(const GameCanvases& canvases) {
 void Game::NullGrid() {
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
-      State.Grid[c][r] = kEmpty;
-      State.GridSpcl[c][r] = Marker::None;
+      play.Grid[c][r] = kEmpty;
+      play.GridSpcl[c][r] = Marker::None;
     }
   }
-  State.AbleAction = 0;
+  play.AbleAction = 0;
 }
 
 Tile Game::NewTile() {
@@ -45,47 +45,46 @@ Tile Game::NewTile() {
 void Game::MakeNewGrid() {
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
-      State.Grid[c][r] = r == kRows - 1 ? kEmpty : NewTile();
-      State.GridSpcl[c][r] = Marker::None;
+      play.Grid[c][r] = r == kRows - 1 ? kEmpty : NewTile();
+      play.GridSpcl[c][r] = Marker::None;
     }
   }
 }
 
 // The values a new game and a resumed game both start from: an empty board and a first target.
 void Game::StartValues() {
-  GameState& s = State;
   NullGrid();
-  s.Lv = 1;
-  s.Exp = 0;
-  s.NLv = 25;
-  s.Score = 0;
-  s.HandsMade = 0;
-  s.EchoProg = 0;
-  s.EchoMultiplier = 1;
-  s.HasExcellent = 0;
-  s.GameOver = 0;
-  s.GameTime = 0;
-  s.TargetProg = 1;
-  s.CoolDown = 0;
-  s.LvBurns = 0;
-  s.BestFile.clear();
-  s.CSelStart.clear();
-  s.CSelEnd.clear();
+  play.Lv = 1;
+  play.Exp = 0;
+  play.NLv = 25;
+  play.Score = 0;
+  play.HandsMade = 0;
+  play.EchoProg = 0;
+  play.EchoMultiplier = 1;
+  play.HasExcellent = 0;
+  play.GameOver = 0;
+  play.GameTime = 0;
+  play.TargetProg = 1;
+  play.CoolDown = 0;
+  play.LvBurns = 0;
+  play.BestFile.clear();
+  play.CSelStart.clear();
+  play.CSelEnd.clear();
   HardTarget(1);
-  s.ShowMsg = 0;
-  s.LvUpQueue.clear();
-  s.LvBestHand = "0000000000";
-  s.LvBestScore = 0;
-  s.LvScore = 0;
-  s.EchoPrevHand = "000000000";
-  s.EchoPrevLen = 0;
-  s.EchoPrevScore = 0;
+  play.ShowMsg = 0;
+  play.LvUpQueue.clear();
+  play.LvBestHand = "0000000000";
+  play.LvBestScore = 0;
+  play.LvScore = 0;
+  play.EchoPrevHand = "000000000";
+  play.EchoPrevLen = 0;
+  play.EchoPrevScore = 0;
   // Each game's milestones are judged on its own hands: the Great Move and Excellent histories
   // start empty instead of carrying another game's hands over.
-  s.PrevGridHS = 0;
-  s.LastNMove = 0;
-  s.Last5Score = {};
-  s.Last5HS = {};
+  play.PrevGridHS = 0;
+  play.LastNMove = 0;
+  play.Last5Score = {};
+  play.Last5HS = {};
 }
 
 void Game::ResetGame() {
@@ -94,8 +93,8 @@ void Game::ResetGame() {
   RefreshScore(Request::NewGame);
   RefreshLv(Request::NewGame);
   RefreshTarget(Request::NewGame);
-  State.Timer1Enabled = true;
-  State.Timer2Enabled = true;
+  host.Timer1Enabled = true;
+  host.Timer2Enabled = true;
   Timer1Tick();
 }
 
@@ -122,40 +121,39 @@ void Game::Timer1Tick() {
 }
 
 void Game::Timer2Tick() {
-  ++State.GameTime;
+  ++play.GameTime;
   m_profile.TotalTime += 1;
 }
 
 void Game::Timer3Tick() {
-  if (State.SAQVisible && (State.GameOver == 1 || State.ShowMsg > 0)) State.SAQVisible = false;
+  if (host.SAQVisible && (play.GameOver == 1 || play.ShowMsg > 0)) host.SAQVisible = false;
 }
 
 void Game::ShowMessage(int msgNum) {
-  if (State.ShowMsg == 0) {
-    State.ShowMsg = msgNum;
+  if (play.ShowMsg == 0) {
+    play.ShowMsg = msgNum;
   } else {
-    State.MsgQ.push_back(msgNum);
+    play.MsgQ.push_back(msgNum);
   }
 }
 
 void Game::ShowMsgOnly(int msg) {
-  State.MsgQ.clear();
-  State.LvUpQueue.clear();  // the levels were rated when gained; only their boxes are dropped
-  State.ShowMsg = msg;
+  play.MsgQ.clear();
+  play.LvUpQueue.clear();  // the levels were rated when gained; only their boxes are dropped
+  play.ShowMsg = msg;
 }
 
 void Game::Dismiss() {
-  GameState& s = State;
-  if (s.ShowMsg == kMsgLevelUp && !s.LvUpQueue.empty()) s.LvUpQueue.pop_front();
-  if (s.ShowMsg == kMsgNoMoves) {
-    s.AbleAction = 0;
+  if (play.ShowMsg == kMsgLevelUp && !play.LvUpQueue.empty()) play.LvUpQueue.pop_front();
+  if (play.ShowMsg == kMsgNoMoves) {
+    play.AbleAction = 0;
     MakeNewGrid();
   }
-  if (!s.MsgQ.empty()) {
-    s.ShowMsg = s.MsgQ.front();
-    s.MsgQ.pop_front();
+  if (!play.MsgQ.empty()) {
+    play.ShowMsg = play.MsgQ.front();
+    play.MsgQ.pop_front();
   } else {
-    s.ShowMsg = 0;
+    play.ShowMsg = 0;
   }
 }
 

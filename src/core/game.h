@@ -69,7 +69,11 @@ class Game {
  public:
   Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic);
 
-  GameState State;
+  // The game's state in its three rooms: what the rules play on, what is only shown, and what
+  // the window and its timers need.
+  Play play;
+  Show show;
+  Host host;
   // Called at game over when the score beats the profile's best, to write the best-game file.
   std::function<void()> OnBestGame;
   // Called at game over just before the game enters the hi-score list, so that its rank counts
@@ -194,7 +198,7 @@ class Game {
   void StoreRecords();
   void Dismiss();
   void FlashEcho(Rgb colour);
-  void AppendLog(std::string_view record) { State.BestFile += record; }
+  void AppendLog(std::string_view record) { play.BestFile += record; }
   void SetTargetLabel(int target);
   void StartValues();
   void LeaveScreen();

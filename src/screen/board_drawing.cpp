@@ -42,7 +42,7 @@ void Game::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, d
 }
 
 void Game::StretchGrid() {
-  const double side = State.VisibleBoardWidth / 15;
+  const double side = host.VisibleBoardWidth / 15;
   m_pBox2->Cls();
   m_pBox2->Blit(*m_pBox, {0, 0, side, side}, {0, 0, kBoardTwips / 15, kBoardTwips / 15},
                 RasterOp::Copy);

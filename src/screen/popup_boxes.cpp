@@ -32,14 +32,13 @@ struct Game::BoxLook {
 };
 
 void Game::PaintBox(int code, const BoxLook& look) {
-  GameState& s = State;
-  int& p = s.BoxPhase[code - 1];
-  if (s.ShowMsg == 0 && p == 0) return;
-  p += s.ShowMsg == code ? 1 : -1;
+  int& p = show.BoxPhase[code - 1];
+  if (play.ShowMsg == 0 && p == 0) return;
+  p += play.ShowMsg == code ? 1 : -1;
   if (p >= 5) p = 5;
   if (p <= 0) {
     p = 0;
-    if (code == kMsgLevelUp) s.LvUpShown.reset();
+    if (code == kMsgLevelUp) show.LvUpShown.reset();
     return;
   }
   if (code == kMsgKorVu) {
@@ -55,7 +54,7 @@ void Game::PaintBox(int code, const BoxLook& look) {
 
   Canvas& pic = *m_lvPic;
   pic.Line(0, 0, w, h, look.background, LineKind::FilledBox);
-  auto& ys = s.Streaks[code - 1];
+  auto& ys = show.Streaks[code - 1];
   if (static_cast<int>(ys.size()) != look.streaks) ys.assign(look.streaks, std::nullopt);
   for (int i = 0; i < look.streaks; ++i) {
     if (!ys[i]) ys[i] = static_cast<int>(std::floor((600 + h) * m_cosmetic.Uniform())) - 300;
@@ -99,17 +98,17 @@ void Game::PaintLvUpBox() {
       530,
       540,
       [this](Canvas& pic) {
-        GameState& s = State;
         // The box on screen shows the oldest level-up not dismissed; a fading box keeps what it
         // showed last.
-        if (s.ShowMsg == kMsgLevelUp && !s.LvUpQueue.empty()) s.LvUpShown = s.LvUpQueue.front();
+        if (play.ShowMsg == kMsgLevelUp && !play.LvUpQueue.empty())
+          show.LvUpShown = play.LvUpQueue.front();
         pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
         Text(pic, "Level Up!", 500, 200, kYellow, 24);
         Text(pic, "Level Score:", 100, 1200, kYellow, 12);
         // A box raised without a level gained (a scripted state) shows the running level's
         // figures and no rating.
-        const LevelUpFigures running{s.LvScore, s.LvBestScore, s.LvBestHand, -1};
-        const LevelUpFigures& shown = s.LvUpShown ? *s.LvUpShown : running;
+        const LevelUpFigures running{play.LvScore, play.LvBestScore, play.LvBestHand, -1};
+        const LevelUpFigures& shown = show.LvUpShown ? *show.LvUpShown : running;
         Text(pic, Commatise(shown.LvScore), 1750, 1200, kWhite, 12);
         if (shown.Rating >= 0 && shown.Rating <= 4) {
           // Clear of the score that follows it, which starts at 1750.

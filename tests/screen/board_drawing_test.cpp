@@ -160,7 +160,7 @@ TEST_F(BoardDrawingTest, VolatilesJitterWithinATenthOfACellAndNeverSitOnTheCell)
 TEST_F(BoardDrawingTest, StretchCopiesTheWholeBoardAtTheVisibleSize) {
   for (double visible : {5000.0, 6250.0, 7500.0}) {
     SCOPED_TRACE(visible);
-    s.VisibleBoardWidth = visible;
+    host.VisibleBoardWidth = visible;
     rec.log->clear();
     game.StretchGrid();
     ASSERT_EQ(rec.log->size(), 2u);
