@@ -198,13 +198,15 @@ QImage DrawGridPic(int state) {
                  PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &GamePictures());
   GameCanvases canvases;
   canvases.PBox = &board;
-  PaintingGame painting(canvases);
+  Random cosmetic;
+  GamePainter painter(cosmetic);
+  painter.SetCanvases(canvases);
   // From the bottom-right cell, as the board is drawn, so that neighbours overlap alike.
   const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
   for (int c = 5; c >= 0; --c) {
     for (int r = 5; r >= 0; --r) {
       const Tile tile = LetteredTile(std::string_view(rows[r]).substr(3 * c, 2));
-      if (!tile.Empty()) painting.game.DrawTile(c, r, tile.colour, tile.number);
+      if (!tile.Empty()) painter.DrawTile(c, r, tile.colour, tile.number);
     }
   }
   return board.image();

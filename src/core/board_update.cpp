@@ -22,7 +22,7 @@ void Game::UpdGrid(Request request) {
   }
 
   for (;;) {
-    m_pBox->PaintPicture({PictureName::MyBKrnd, 0}, 930, 780, RasterOp::Copy);
+    m_painter.PBox().PaintPicture({PictureName::MyBKrnd, 0}, 930, 780, RasterOp::Copy);
 
     show.ColOff = {};
     if (play.GameOver == 1) {
@@ -61,7 +61,8 @@ void Game::UpdGrid(Request request) {
         const Tile tile = play.Grid[c][r];
         const Marker mark = play.GridSpcl[c][r];
         if (!tile.Empty() && !IsVolatile(mark)) {
-          DrawTile(c, r - show.ColOff[c] - drop, tile.colour, tile.number, mark, 0, show.GlowFrame);
+          m_painter.DrawTile(c, r - show.ColOff[c] - drop, tile.colour, tile.number, mark, 0,
+                             show.GlowFrame);
         }
       }
     }
@@ -72,8 +73,8 @@ void Game::UpdGrid(Request request) {
       for (int r = kRows - 1; r >= 0; --r) {
         const Tile tile = play.Grid[c][r];
         if (IsVolatile(play.GridSpcl[c][r]) && !tile.Empty()) {
-          DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number,
-                   play.GridSpcl[c][r]);
+          m_painter.DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number,
+                             play.GridSpcl[c][r]);
         }
       }
     }
@@ -91,7 +92,7 @@ void Game::UpdGrid(Request request) {
     play.LastBurnHands = play.HandsMade;
     play.DoingBurns = 1;
     DoBurns();
-    m_pBox->Cls();
+    m_painter.PBox().Cls();
   }
 }
 

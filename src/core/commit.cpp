@@ -73,9 +73,9 @@ void Game::PaintSel(Request request) {
     colour = kMissColour;
     show.SelMissFlash -= 1;
   }
-  m_pBox->SetDrawWidth(3);
-  m_pBox->Line(500.0 * x1, 500.0 * y1, std::min(500.0 * x2 + 500, 4950.0),
-               std::min(500.0 * y2 + 500, 4950.0), colour, LineKind::Box);
+  m_painter.PBox().SetDrawWidth(3);
+  m_painter.PBox().Line(500.0 * x1, 500.0 * y1, std::min(500.0 * x2 + 500, 4950.0),
+                        std::min(500.0 * y2 + 500, 4950.0), colour, LineKind::Box);
 }
 
 void Game::Commit(int x1, int y1, int x2, int y2) {

@@ -5,25 +5,14 @@
 namespace korvu {
 
 Game::Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic)
-    : m_profile(profile), m_hiScores(hiScores), m_random(random), m_cosmetic(cosmetic) {
-  SetCanvases({});
-}
+    : m_profile(profile),
+      m_hiScores(hiScores),
+      m_random(random),
+      m_cosmetic(cosmetic),
+      m_painter(cosmetic) {}
 
 void Game::SetCanvases(const GameCanvases& canvases) {
-  const auto pick = [this](Canvas* canvas) { return canvas ? canvas : &m_nowhere; };
-  m_pBox = pick(canvases.PBox);
-  m_pBox2 = pick(canvases.PBox2);
-  m_lvBox = pick(canvases.LvBox);
-  m_lvPic = pick(canvases.LVPic);
-  m_lvMix = pick(canvases.LVMix);
-  m_goBox = pick(canvases.GOBox);
-  for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
-    m_targetTile[i] = pick(canvases.TargetTile[i]);
-  }
-  m_pBox->SetFont({"Rockwell", 20.25, false});
-  m_lvBox->SetFont({"Arial Unicode MS", 14.25, false});
-  for (Canvas* tile : m_targetTile)
-    tile->SetFont({"Rockwell", 20.25, false});
+  m_painter.SetCanvases(canvases);
 }
 
 void Game::NullGrid() {
@@ -99,7 +88,7 @@ void Game::ResetGame() {
 }
 
 void Game::Timer1Tick() {
-  m_pBox->Cls();
+  m_painter.PBox().Cls();
   ChkLevelUp();
   UpdGrid();
   PaintSel();
@@ -117,7 +106,7 @@ void Game::Timer1Tick() {
   PaintExBox();
   PaintGOBox(0);
   PaintPairKing();
-  StretchGrid();
+  m_painter.StretchGrid(host.VisibleBoardWidth);
 }
 
 void Game::Timer2Tick() {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_painter.h"
 #include "core/game_state.h"
 #include "core/player_records.h"
 #include "platform/canvas.h"
-#include "platform/null_canvas.h"
 #include "platform/random.h"
 
 namespace korvu {
@@ -19,19 +19,6 @@ namespace korvu {
 // The optional argument of the procedures that keep state between ticks: a normal step, a clear
 // for a new game (-1) or a jump to the current values for a resumed game (-2).
 enum class Request { Step = 0, NewGame = -1, Resume = -2 };
-
-// The canvases the engine draws on. Any left unset draw nowhere.
-struct GameCanvases {
-  Canvas* PBox = nullptr;   // off-screen board, 5000 x 5000 twips
-  Canvas* PBox2 = nullptr;  // visible board
-  Canvas* LvBox = nullptr;  // level gauge
-  Canvas* LVPic = nullptr;  // box drawing canvas
-  Canvas* LVMix = nullptr;  // box blending canvas
-  Canvas* GOBox = nullptr;  // game-over box canvas
-  std::array<Canvas*, 5> TargetTile{};
-};
-
-inline constexpr double kBoardTwips = 5000;
 
 // A straight line of the board with its price in search mode.
 struct PricedLine {
@@ -129,9 +116,6 @@ class Game {
   // Levels.
   void ChkLevelUp();
   void RefreshLv(Request request = Request::Step);
-  // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
-  // level-up, later ticks to grey.
-  void DrawEXPCircle(double lvp, int flashTick);
   int RateLvScore();
   // The level with the gauge's completed fraction truncated to two decimals.
   double LevelReached() const;
@@ -158,11 +142,6 @@ class Game {
   void PaintTScore();
   void PaintBits();
 
-  // Board drawing.
-  void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
-                double psz = 0, int glowFrame = -1);
-  void StretchGrid();
-
   // Pop-up boxes.
   void PaintLvUpBox();
   void PaintPerfLvUpBox();
@@ -171,7 +150,6 @@ class Game {
   void PaintNMoveBox();
   void PaintExBox();
   void PaintPairKing();
-  void PaintMiniTile(double x, double y, const std::string& tile);
   // The game-over box's step; -1 closes it at once (the screen is left).
   void PaintGOBox(int request);
 
@@ -185,6 +163,7 @@ class Game {
   void CancelLeave();
 
   PlayerRecords& profile() { return m_profile; }
+  GamePainter& painter() { return m_painter; }
 
  private:
   struct BoxLook;
@@ -213,14 +192,7 @@ class Game {
   HiScoreBook& m_hiScores;
   Random& m_random;
   Random& m_cosmetic;
-  NullCanvas m_nowhere;
-  Canvas* m_pBox;
-  Canvas* m_pBox2;
-  Canvas* m_lvBox;
-  Canvas* m_lvPic;
-  Canvas* m_lvMix;
-  Canvas* m_goBox;
-  std::array<Canvas*, 5> m_targetTile;
+  GamePainter m_painter;
 };
 
 }  // namespace korvu

@@ -55,20 +55,20 @@ void Game::RefreshLv(Request request) {
     show.GaugeNLv = static_cast<double>(play.NLv);
   }
 
-  m_lvBox->Cls();
-  m_lvBox->SetDrawWidth(4);
-  m_lvBox->Circle(2995, 385, 320, {40, 40, 40});
+  m_painter.LvBox().Cls();
+  m_painter.LvBox().SetDrawWidth(4);
+  m_painter.LvBox().Circle(2995, 385, 320, {40, 40, 40});
   if (show.GaugeNLv != 0) {
     const double r = show.GaugeExp / show.GaugeNLv;
-    if (r != 0) DrawEXPCircle(r, show.GaugeFlash);
+    if (r != 0) m_painter.DrawEXPCircle(r, show.GaugeFlash);
   }
-  m_lvBox->SetForeColor(kWhite);
+  m_painter.LvBox().SetForeColor(kWhite);
   const std::string level = std::to_string(play.Lv);
-  m_lvBox->SetCurrent(level.size() >= 2 ? 2830 : 2915, 200);
-  m_lvBox->Print(level);
+  m_painter.LvBox().SetCurrent(level.size() >= 2 ? 2830 : 2915, 200);
+  m_painter.LvBox().Print(level);
 }
 
-void Game::DrawEXPCircle(double lvp, int flashTick) {
+void GamePainter::DrawEXPCircle(double lvp, int flashTick) {
   Rgb outer;
   Rgb inner;
   if (flashTick <= 5) {

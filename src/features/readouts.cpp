@@ -86,14 +86,15 @@ void Game::PaintTScore() {
     if (d == 0) continue;
     const double cx = x0 + 190.3 * static_cast<double>(i) + 173 / 2.0;
     const double cy = y + 220.4 / 2;
-    m_pBox->PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315, 270.0 * k,
-                         315.0 * (d - 1), 270, 315, RasterOp::And);
+    m_painter.PBox().PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315,
+                                  270.0 * k, 315.0 * (d - 1), 270, 315, RasterOp::And);
   }
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const int d = digitAt(i);
     if (d == 0) continue;
-    m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173, 220.4,
-                         20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4, RasterOp::Or);
+    m_painter.PBox().PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y,
+                                  173, 220.4, 20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173,
+                                  220.4, RasterOp::Or);
   }
 }
 
@@ -107,11 +108,11 @@ void Game::PaintBits() {
   };
   for (int j = 0; j < 5; ++j) {
     if (j >= 2 && show.BitLenX < j + 1 && show.BitLenY < j + 1) continue;
-    DrawTile(show.BitX + j * dx, show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
+    m_painter.DrawTile(show.BitX + j * dx, show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
   }
-  m_pBox->SetDrawWidth(3);
-  m_pBox->Line(500 * show.BitX, 500 * show.BitY, 500 * (show.BitX + show.BitLenX),
-               500 * (show.BitY + show.BitLenY), kWhite, LineKind::Box);
+  m_painter.PBox().SetDrawWidth(3);
+  m_painter.PBox().Line(500 * show.BitX, 500 * show.BitY, 500 * (show.BitX + show.BitLenX),
+                        500 * (show.BitY + show.BitLenY), kWhite, LineKind::Box);
   show.BitX += show.BitVX;
   show.BitY += show.BitVY;
   show.BitVY += 0.09;

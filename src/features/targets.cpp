@@ -79,7 +79,7 @@ void Game::PaintTarget() {
     const char c = at < t.size() ? t[at] : '5';
     const char d = at + 1 < t.size() ? t[at + 1] : ' ';
     const int picture = c >= '0' && c <= '4' ? c - '0' : 5;
-    Canvas& tile = *m_targetTile[i - 1];
+    Canvas& tile = m_painter.TargetTile(i - 1);
     tile.Cls();
     tile.PaintPicture({PictureName::TargetImg, picture}, 0, 0, RasterOp::Copy);
     tile.SetForeColor(kWhite);

@@ -96,9 +96,9 @@ void Game::PaintBurns() {
     const int x = entry[0] - '0';
     const int y = entry[1] - '0';
     if (show.BurnFrame < 7) {
-      DrawTile(x, y, tile->colour, tile->number);
+      m_painter.DrawTile(x, y, tile->colour, tile->number);
     } else {
-      DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
+      m_painter.DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
     }
   }
   if (f >= 0.95) {

@@ -21,8 +21,8 @@ void Game::PaintGOBox(int request) {
     return;
   }
   if (play.GameOver == 0) return;
-  m_goBox->Cls();
-  m_lvMix->Cls();
+  m_painter.GOBox().Cls();
+  m_painter.LVMix().Cls();
   if (show.GOPhase == 0 && play.ShowMsg == 0) return;
   show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
   if (show.GOPhase > 15) show.GOPhase = 15;
@@ -33,9 +33,9 @@ void Game::PaintGOBox(int request) {
   constexpr double w = 3615, h = 3495;
   const double f = show.GOPhase / 15.0;
   const int v = static_cast<int>(std::floor(250 * f));
-  m_lvMix->Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
+  m_painter.LVMix().Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
 
-  Canvas& box = *m_goBox;
+  Canvas& box = m_painter.GOBox();
   box.Line(0, 0, w, h, {0, 0, 0}, LineKind::FilledBox);
   const auto row = [&](double y, std::string_view label, const std::string& value) {
     Text(box, label, 100, y, kYellow, 12);
@@ -85,13 +85,13 @@ void Game::PaintGOBox(int request) {
   const double bx = kBoardTwips / 2 - w / 2;
   const double by = kBoardTwips / 2 - h / 2;
   const RectPx whole{0, 0, w / 15, h / 15};
-  m_lvMix->Blit(box, whole, whole, RasterOp::And);
+  m_painter.LVMix().Blit(box, whole, whole, RasterOp::And);
   // The board's star shows through the box; it is dimmed under it as the box fades in, so the
   // labels over it stay readable.
   const int dim = 255 - static_cast<int>(std::floor((255 - kGOStarDim) * f));
   box.Line(0, 0, w, h, {dim, dim, dim}, LineKind::FilledBox);
-  m_pBox->Blit(box, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::And);
-  m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
+  m_painter.PBox().Blit(box, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::And);
+  m_painter.PBox().Blit(m_painter.LVMix(), {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
 }
 
 }  // namespace korvu

@@ -126,7 +126,7 @@ void GameWindow::Resize(double sf) {
   const int side = PixelsOf(BoardSide());
   m_pBox2.Resize(side, side);
   m_game.host.VisibleBoardWidth = BoardSide();
-  m_game.StretchGrid();
+  m_game.painter().StretchGrid(m_game.host.VisibleBoardWidth);
   setFixedSize(ClientSizeFor(m_sf));
   m_shownReadouts.clear();
   update();

@@ -42,17 +42,17 @@ void Game::PaintBox(int code, const BoxLook& look) {
     return;
   }
   if (code == kMsgKorVu) {
-    m_pBox->PaintPicture({p <= 3 ? PictureName::MyBKrnd : PictureName::MyBkrnd2, 0}, 880, 780,
-                         RasterOp::Or);
+    m_painter.PBox().PaintPicture({p <= 3 ? PictureName::MyBKrnd : PictureName::MyBkrnd2, 0}, 880,
+                                  780, RasterOp::Or);
   }
   const double w = look.w;
   const double h = look.h;
   const double bx = kBoardTwips / 2 - w / 2;
   const double by = kBoardTwips / 2 - h / 2;
-  m_pBox->PaintPicture({look.mask, p - 1}, bx, by, RasterOp::And);
-  m_lvMix->PaintPicture({look.mask, p - 1}, 0, 0, RasterOp::Xor);
+  m_painter.PBox().PaintPicture({look.mask, p - 1}, bx, by, RasterOp::And);
+  m_painter.LVMix().PaintPicture({look.mask, p - 1}, 0, 0, RasterOp::Xor);
 
-  Canvas& pic = *m_lvPic;
+  Canvas& pic = m_painter.LVPic();
   pic.Line(0, 0, w, h, look.background, LineKind::FilledBox);
   auto& ys = show.Streaks[code - 1];
   if (static_cast<int>(ys.size()) != look.streaks) ys.assign(look.streaks, std::nullopt);
@@ -75,10 +75,10 @@ void Game::PaintBox(int code, const BoxLook& look) {
   pic.Line(w, h - look.cutB, w - look.cutB, h, look.border, LineKind::Line);
 
   const RectPx whole{0, 0, w / 15, h / 15};
-  m_lvMix->Blit(pic, whole, whole, RasterOp::And);
-  m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
+  m_painter.LVMix().Blit(pic, whole, whole, RasterOp::And);
+  m_painter.PBox().Blit(m_painter.LVMix(), {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
   pic.Cls();
-  m_lvMix->Cls();
+  m_painter.LVMix().Cls();
 }
 
 void Game::PaintLvUpBox() {
@@ -117,8 +117,8 @@ void Game::PaintLvUpBox() {
         Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
         for (std::size_t i = 1; i <= 5; ++i) {
           if (shown.LvBestHand.size() < 2 * i) break;
-          PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
-                        shown.LvBestHand.substr(2 * i - 2, 2));
+          m_painter.PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
+                                  shown.LvBestHand.substr(2 * i - 2, 2));
         }
         Text(pic, "for " + Commatise(shown.LvBestScore) + " pts", 1400, 2040, {200, 255, 200}, 10);
         // As large as the box's other small text, so the way on can be read.
@@ -242,7 +242,7 @@ void Game::PaintPairKing() {
                           }});
 }
 
-void Game::PaintMiniTile(double x, double y, const std::string& tile) {
+void GamePainter::PaintMiniTile(double x, double y, const std::string& tile) {
   const auto digit = [&](std::size_t at) {
     return at < tile.size() && tile[at] >= '0' && tile[at] <= '9' ? tile[at] - '0' : 0;
   };

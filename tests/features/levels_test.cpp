@@ -292,7 +292,7 @@ TEST_F(Gauge, FlashColoursBrightenToWhiteThenFadeToTheRing) {
       {20, Rgb3(40, 40, 40), Rgb3(40, 40, 40)}};
   for (const Flash& f : flashes) {
     rec.log->clear();
-    game.DrawEXPCircle(0.1, f.flashTick);
+    game.painter().DrawEXPCircle(0.1, f.flashTick);
     const double start = 1.57 - 6.28 * 0.1;
     EXPECT_THAT(Circles(),
                 ElementsAre(Arc(320, f.outer, 4, start, 1.57), Arc(300, f.inner, 2, start, 1.57)))

@@ -1022,7 +1022,7 @@ TEST(TutorialPictures, MultiplierBlockIsTheTutorialsBlueTwoWithTheBoardsGlow) {
   canvases.PBox = &boardTiles;
   game.SetCanvases(canvases);
   for (int k = 0; k < 5; ++k) {
-    game.DrawTile(k * 1.02, 0, 3, 2, Marker::Multiplier, 0, k == 0 ? -1 : k);
+    game.painter().DrawTile(k * 1.02, 0, 3, 2, Marker::Multiplier, 0, k == 0 ? -1 : k);
     const QRect right(20, 0, 13, 33);
     EXPECT_EQ(Pic(PictureName::MultPic, k).copy(right),
               boardTiles.image().copy(right.translated(static_cast<int>(k * 510 / 15), 0)))
