@@ -98,14 +98,14 @@ void Game::Timer1Tick() {
   RefreshLv();
   RefreshTarget();
   RefreshEcho();
-  PaintLvUpBox();
-  PaintPerfLvUpBox();
-  PaintNoMovesBox();
-  PaintKorVuBox();
-  PaintNMoveBox();
-  PaintExBox();
+  m_painter.PaintLvUpBox(play, show);
+  m_painter.PaintPerfLvUpBox(play, show);
+  m_painter.PaintNoMovesBox(play, show);
+  m_painter.PaintKorVuBox(play, show);
+  m_painter.PaintNMoveBox(play, show);
+  m_painter.PaintExBox(play, show);
   PaintGOBox(0);
-  PaintPairKing();
+  m_painter.PaintPairKing(play, show);
   m_painter.StretchGrid(host.VisibleBoardWidth);
 }
 

@@ -143,13 +143,6 @@ class Game {
   void PaintBits();
 
   // Pop-up boxes.
-  void PaintLvUpBox();
-  void PaintPerfLvUpBox();
-  void PaintNoMovesBox();
-  void PaintKorVuBox();
-  void PaintNMoveBox();
-  void PaintExBox();
-  void PaintPairKing();
   // The game-over box's step; -1 closes it at once (the screen is left).
   void PaintGOBox(int request);
 
@@ -166,8 +159,6 @@ class Game {
   GamePainter& painter() { return m_painter; }
 
  private:
-  struct BoxLook;
-
   void Commit(int x1, int y1, int x2, int y2);
   void GreatMoveTest(double base, bool isTarget);
   void SpawnTile(int column);
@@ -186,7 +177,6 @@ class Game {
   int TargetRowIndex(int target) const;
   int CellAt(double twips) const;
   std::string CellRefAt(double x, double y) const;
-  void PaintBox(int code, const BoxLook& look);
 
   PlayerRecords& m_profile;
   HiScoreBook& m_hiScores;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/grid.h"
 #include "platform/canvas.h"
 #include "platform/null_canvas.h"
@@ -47,6 +48,16 @@ class GamePainter {
   // A small tile of a box, from its cell code, on the box drawing canvas.
   void PaintMiniTile(double x, double y, const std::string& tile);
 
+  // The pop-up boxes' steps: each fades in while its code is shown and out after it is
+  // dismissed, and draws onto the off-screen board.
+  void PaintLvUpBox(const Play& play, Show& show);
+  void PaintPerfLvUpBox(const Play& play, Show& show);
+  void PaintNoMovesBox(const Play& play, Show& show);
+  void PaintKorVuBox(const Play& play, Show& show);
+  void PaintNMoveBox(const Play& play, Show& show);
+  void PaintExBox(const Play& play, Show& show);
+  void PaintPairKing(const Play& play, Show& show);
+
   Canvas& PBox() { return *m_pBox; }
   Canvas& PBox2() { return *m_pBox2; }
   Canvas& LvBox() { return *m_lvBox; }
@@ -56,6 +67,9 @@ class GamePainter {
   Canvas& TargetTile(std::size_t i) { return *m_targetTile[i]; }
 
  private:
+  struct BoxLook;
+  void PaintBox(int code, const BoxLook& look, const Play& play, Show& show);
+
   Random& m_cosmetic;
   NullCanvas m_nowhere;
   Canvas* m_pBox;

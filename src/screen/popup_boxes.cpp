@@ -16,7 +16,7 @@ constexpr double kLvUpW = 2865, kLvUpH = 2655;
 
 }  // namespace
 
-struct Game::BoxLook {
+struct GamePainter::BoxLook {
   PictureName mask;
   double w, h;
   Rgb background;
@@ -31,7 +31,7 @@ struct Game::BoxLook {
   std::function<void(Canvas&)> content;
 };
 
-void Game::PaintBox(int code, const BoxLook& look) {
+void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play, Show& show) {
   int& p = show.BoxPhase[code - 1];
   if (play.ShowMsg == 0 && p == 0) return;
   p += play.ShowMsg == code ? 1 : -1;
@@ -42,17 +42,17 @@ void Game::PaintBox(int code, const BoxLook& look) {
     return;
   }
   if (code == kMsgKorVu) {
-    m_painter.PBox().PaintPicture({p <= 3 ? PictureName::MyBKrnd : PictureName::MyBkrnd2, 0}, 880,
-                                  780, RasterOp::Or);
+    m_pBox->PaintPicture({p <= 3 ? PictureName::MyBKrnd : PictureName::MyBkrnd2, 0}, 880, 780,
+                         RasterOp::Or);
   }
   const double w = look.w;
   const double h = look.h;
   const double bx = kBoardTwips / 2 - w / 2;
   const double by = kBoardTwips / 2 - h / 2;
-  m_painter.PBox().PaintPicture({look.mask, p - 1}, bx, by, RasterOp::And);
-  m_painter.LVMix().PaintPicture({look.mask, p - 1}, 0, 0, RasterOp::Xor);
+  m_pBox->PaintPicture({look.mask, p - 1}, bx, by, RasterOp::And);
+  m_lvMix->PaintPicture({look.mask, p - 1}, 0, 0, RasterOp::Xor);
 
-  Canvas& pic = m_painter.LVPic();
+  Canvas& pic = *m_lvPic;
   pic.Line(0, 0, w, h, look.background, LineKind::FilledBox);
   auto& ys = show.Streaks[code - 1];
   if (static_cast<int>(ys.size()) != look.streaks) ys.assign(look.streaks, std::nullopt);
@@ -75,13 +75,13 @@ void Game::PaintBox(int code, const BoxLook& look) {
   pic.Line(w, h - look.cutB, w - look.cutB, h, look.border, LineKind::Line);
 
   const RectPx whole{0, 0, w / 15, h / 15};
-  m_painter.LVMix().Blit(pic, whole, whole, RasterOp::And);
-  m_painter.PBox().Blit(m_painter.LVMix(), {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
+  m_lvMix->Blit(pic, whole, whole, RasterOp::And);
+  m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
   pic.Cls();
-  m_painter.LVMix().Cls();
+  m_lvMix->Cls();
 }
 
-void Game::PaintLvUpBox() {
+void GamePainter::PaintLvUpBox(const Play& play, Show& show) {
   const BoxLook look{
       PictureName::LvUpMask,
       kLvUpW,
@@ -97,7 +97,7 @@ void Game::PaintLvUpBox() {
       3,
       530,
       540,
-      [this](Canvas& pic) {
+      [&play, &show, this](Canvas& pic) {
         // The box on screen shows the oldest level-up not dismissed; a fading box keeps what it
         // showed last.
         if (play.ShowMsg == kMsgLevelUp && !play.LvUpQueue.empty())
@@ -117,17 +117,17 @@ void Game::PaintLvUpBox() {
         Text(pic, "Top Hand:", 100, 1700, kYellow, 12);
         for (std::size_t i = 1; i <= 5; ++i) {
           if (shown.LvBestHand.size() < 2 * i) break;
-          m_painter.PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
-                                  shown.LvBestHand.substr(2 * i - 2, 2));
+          PaintMiniTile(1000 + 300.0 * static_cast<double>(i), 1680,
+                        shown.LvBestHand.substr(2 * i - 2, 2));
         }
         Text(pic, "for " + Commatise(shown.LvBestScore) + " pts", 1400, 2040, {200, 255, 200}, 10);
         // As large as the box's other small text, so the way on can be read.
         Text(pic, "Click to continue", 100, kLvUpH - 290, {250, 150, 150}, 10);
       }};
-  PaintBox(kMsgLevelUp, look);
+  PaintBox(kMsgLevelUp, look, play, show);
 }
 
-void Game::PaintPerfLvUpBox() {
+void GamePainter::PaintPerfLvUpBox(const Play& play, Show& show) {
   PaintBox(kMsgPerfectStart,
            {PictureName::PerfBox,
             kPerfW,
@@ -143,67 +143,74 @@ void Game::PaintPerfLvUpBox() {
             3,
             240,
             230,
-            [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }});
+            [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }},
+           play, show);
 }
 
-void Game::PaintNoMovesBox() {
-  PaintBox(kMsgNoMoves, {PictureName::PerfBox,
-                         kPerfW,
-                         kPerfH,
-                         {0, 0, 100},
-                         0,
-                         0,
-                         0,
-                         0,
-                         PictureName::PerfSlash,
-                         PictureName::PerfSlashUD,
-                         {0, 150, 255},
-                         3,
-                         240,
-                         230,
-                         [](Canvas& pic) {
-                           Text(pic, "No Moves!", 280, 50, kWhite, 16);
-                           Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
-                         }});
+void GamePainter::PaintNoMovesBox(const Play& play, Show& show) {
+  PaintBox(kMsgNoMoves,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 0, 100},
+            0,
+            0,
+            0,
+            0,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {0, 150, 255},
+            3,
+            240,
+            230,
+            [](Canvas& pic) {
+              Text(pic, "No Moves!", 280, 50, kWhite, 16);
+              Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
+            }},
+           play, show);
 }
 
-void Game::PaintKorVuBox() {
-  PaintBox(kMsgKorVu, {PictureName::PerfBox,
-                       kPerfW,
-                       kPerfH,
-                       {0, 0, 0},
-                       0,
-                       0,
-                       0,
-                       0,
-                       PictureName::PerfSlash,
-                       PictureName::PerfSlashUD,
-                       {255, 255, 255},
-                       3,
-                       240,
-                       230,
-                       [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }});
+void GamePainter::PaintKorVuBox(const Play& play, Show& show) {
+  PaintBox(kMsgKorVu,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 0, 0},
+            0,
+            0,
+            0,
+            0,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {255, 255, 255},
+            3,
+            240,
+            230,
+            [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }},
+           play, show);
 }
 
-void Game::PaintNMoveBox() {
-  PaintBox(kMsgGreatMove, {PictureName::PerfBox,
-                           kPerfW,
-                           kPerfH,
-                           {0, 100, 0},
-                           10,
-                           200,
-                           35,
-                           100,
-                           PictureName::NMoveSlash,
-                           PictureName::NMoveSlashUD,
-                           {0, 255, 0},
-                           3,
-                           240,
-                           230,
-                           [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }});
+void GamePainter::PaintNMoveBox(const Play& play, Show& show) {
+  PaintBox(kMsgGreatMove,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 100, 0},
+            10,
+            200,
+            35,
+            100,
+            PictureName::NMoveSlash,
+            PictureName::NMoveSlashUD,
+            {0, 255, 0},
+            3,
+            240,
+            230,
+            [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }},
+           play, show);
 }
 
-void Game::PaintExBox() {
+void GamePainter::PaintExBox(const Play& play, Show& show) {
   PaintBox(kMsgExcellent,
            {PictureName::PerfBox,
             kPerfW,
@@ -219,27 +226,30 @@ void Game::PaintExBox() {
             3,
             240,
             230,
-            [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }});
+            [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }},
+           play, show);
 }
 
-void Game::PaintPairKing() {
-  PaintBox(kMsgPairKing, {PictureName::PerfBox,
-                          kPerfW,
-                          kPerfH,
-                          {255, 255, 0},
-                          0,
-                          0,
-                          0,
-                          0,
-                          PictureName::PerfSlash,
-                          PictureName::PerfSlashUD,
-                          {180, 180, 0},
-                          8,
-                          240,
-                          230,
-                          [](Canvas& pic) {
-                            Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
-                          }});
+void GamePainter::PaintPairKing(const Play& play, Show& show) {
+  PaintBox(kMsgPairKing,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {255, 255, 0},
+            0,
+            0,
+            0,
+            0,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {180, 180, 0},
+            8,
+            240,
+            230,
+            [](Canvas& pic) {
+              Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
+            }},
+           play, show);
 }
 
 void GamePainter::PaintMiniTile(double x, double y, const std::string& tile) {

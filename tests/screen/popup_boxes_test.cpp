@@ -22,14 +22,14 @@ class PopupBoxTest : public GameTest {
   // The boxes' part of a tick, in the tick's order.
   void Tick() {
     rec.log->clear();
-    game.PaintLvUpBox();
-    game.PaintPerfLvUpBox();
-    game.PaintNoMovesBox();
-    game.PaintKorVuBox();
-    game.PaintNMoveBox();
-    game.PaintExBox();
+    game.painter().PaintLvUpBox(play, show);
+    game.painter().PaintPerfLvUpBox(play, show);
+    game.painter().PaintNoMovesBox(play, show);
+    game.painter().PaintKorVuBox(play, show);
+    game.painter().PaintNMoveBox(play, show);
+    game.painter().PaintExBox(play, show);
     game.PaintGOBox(0);
-    game.PaintPairKing();
+    game.painter().PaintPairKing(play, show);
   }
   // A click on the resting board.
   void Click() { game.MouseUp(1, 250, 250); }
