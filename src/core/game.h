@@ -142,8 +142,8 @@ class Game {
   void PaintTScore();
   void PaintBits();
 
-  // Pop-up boxes.
-  // The game-over box's step; -1 closes it at once (the screen is left).
+  // The game-over box's step, drawn by the painter with the game's records, rank word and level;
+  // -1 closes it at once (the screen is left).
   void PaintGOBox(int request);
 
   // Saved game and leaving a game.

@@ -1,6 +1,6 @@
-// The game screen's canvases and the drawing that needs nothing of the rules: one tile of the
-// board, the stretch of the off-screen board onto the visible one, the gauge's ring and a small
-// tile of a pop-up box. The game draws through it; the tutorial's pictures use it alone.
+// The game screen's canvases and the drawing that changes nothing the rules read: one tile of the
+// board, the stretch of the off-screen board onto the visible one, the gauge's ring, the pop-up
+// boxes and the game-over box. The game draws through it; the tutorial's pictures use it alone.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/grid.h"
+#include "core/player_records.h"
 #include "platform/canvas.h"
 #include "platform/null_canvas.h"
 #include "platform/random.h"
@@ -26,6 +27,14 @@ struct GameCanvases {
 };
 
 inline constexpr double kBoardTwips = 5000;
+
+// What the game-over box shows besides the game's own figures: the player's records it compares
+// them with, the rank word of the game's hi-score position and the level reached.
+struct GameOverFacts {
+  const PlayerRecords& records;
+  std::string rank;
+  double levelReached;
+};
 
 class GamePainter {
  public:
@@ -57,6 +66,8 @@ class GamePainter {
   void PaintNMoveBox(const Play& play, Show& show);
   void PaintExBox(const Play& play, Show& show);
   void PaintPairKing(const Play& play, Show& show);
+  // The game-over box's step; -1 closes it at once (the screen is left).
+  void PaintGOBox(int request, const Play& play, Show& show, const GameOverFacts& facts);
 
   Canvas& PBox() { return *m_pBox; }
   Canvas& PBox2() { return *m_pBox2; }

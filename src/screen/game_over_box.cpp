@@ -16,13 +16,20 @@ constexpr int kGOStarDim = 90;
 }  // namespace
 
 void Game::PaintGOBox(int request) {
+  // The rank word only means something once the game has entered the list.
+  const std::string rank = play.GameOver == 1 ? m_hiScores.RankWord(play.NewHs) : std::string();
+  m_painter.PaintGOBox(request, play, show, {m_profile, rank, LevelReached()});
+}
+
+void GamePainter::PaintGOBox(int request, const Play& play, Show& show,
+                             const GameOverFacts& facts) {
   if (request == -1) {
     show.GOPhase = 0;
     return;
   }
   if (play.GameOver == 0) return;
-  m_painter.GOBox().Cls();
-  m_painter.LVMix().Cls();
+  m_goBox->Cls();
+  m_lvMix->Cls();
   if (show.GOPhase == 0 && play.ShowMsg == 0) return;
   show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
   if (show.GOPhase > 15) show.GOPhase = 15;
@@ -33,9 +40,9 @@ void Game::PaintGOBox(int request) {
   constexpr double w = 3615, h = 3495;
   const double f = show.GOPhase / 15.0;
   const int v = static_cast<int>(std::floor(250 * f));
-  m_painter.LVMix().Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
+  m_lvMix->Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
 
-  Canvas& box = m_painter.GOBox();
+  Canvas& box = *m_goBox;
   box.Line(0, 0, w, h, {0, 0, 0}, LineKind::FilledBox);
   const auto row = [&](double y, std::string_view label, const std::string& value) {
     Text(box, label, 100, y, kYellow, 12);
@@ -45,10 +52,10 @@ void Game::PaintGOBox(int request) {
   row(1250,
       "Final Score:", Commatise(WholeNumber(f * static_cast<double>(play.Score), 0, play.Score)));
   row(1600, "Total Hands Made:", std::to_string(play.HandsMade));
-  row(1950, "Level Reached:", NumText(LevelReached()));
+  row(1950, "Level Reached:", NumText(facts.levelReached));
   row(2300, "Targets Made:", std::to_string(play.TargetProg - 1));
 
-  const PlayerRecords& pr = m_profile;
+  const PlayerRecords& pr = facts.records;
   if (pr.GamesFinished != 1 && pr.GamesFinished != 0) {
     const double games = pr.GamesFinished;
     const double level =
@@ -69,7 +76,7 @@ void Game::PaintGOBox(int request) {
     }
   }
 
-  const std::string position = "Hi-Score Position: " + m_hiScores.RankWord(play.NewHs);
+  const std::string position = "Hi-Score Position: " + facts.rank;
   box.SetFont({"MS Sans Serif", 10, false});
   Text(box, position, 1800 - box.TextWidth(position) / 2, 850, {190, 190, 130}, 10);
   Text(box, "Select the menu button to exit", 100, h - 260, {100, 100, 100}, 8);
@@ -85,13 +92,13 @@ void Game::PaintGOBox(int request) {
   const double bx = kBoardTwips / 2 - w / 2;
   const double by = kBoardTwips / 2 - h / 2;
   const RectPx whole{0, 0, w / 15, h / 15};
-  m_painter.LVMix().Blit(box, whole, whole, RasterOp::And);
+  m_lvMix->Blit(box, whole, whole, RasterOp::And);
   // The board's star shows through the box; it is dimmed under it as the box fades in, so the
   // labels over it stay readable.
   const int dim = 255 - static_cast<int>(std::floor((255 - kGOStarDim) * f));
   box.Line(0, 0, w, h, {dim, dim, dim}, LineKind::FilledBox);
-  m_painter.PBox().Blit(box, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::And);
-  m_painter.PBox().Blit(m_painter.LVMix(), {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
+  m_pBox->Blit(box, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::And);
+  m_pBox->Blit(*m_lvMix, {bx / 15, by / 15, w / 15, h / 15}, whole, RasterOp::Or);
 }
 
 }  // namespace korvu
