@@ -135,7 +135,7 @@ QImage DrawTargetBox(int index) {
   painting.game.play.TString.clear();
   for (std::size_t at = 0; at < example.tiles.size(); at += 3)
     painting.game.play.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
-  painting.game.PaintTarget();
+  painting.game.painter().PaintTarget(painting.game.play);
 
   QPainter p(&image);
   const QRectF labelStrip = PxOf(kTargetLabelStrip, origin);

@@ -92,7 +92,7 @@ void Game::Timer1Tick() {
   ChkLevelUp();
   UpdGrid();
   PaintSel();
-  PaintBits();
+  m_painter.PaintBits(show);
   PaintTScore();
   RefreshScore();
   RefreshLv();

@@ -135,12 +135,10 @@ class Game {
   void HardTarget(int tlv);
   bool ChkTarget(int x1, int y1, int x2, int y2);
   void RefreshTarget(Request request = Request::Step);
-  void PaintTarget();
 
   // Read-outs.
   void RefreshScore(Request request = Request::Step);
   void PaintTScore();
-  void PaintBits();
 
   // The game-over box's step, drawn by the painter with the game's records, rank word and level;
   // -1 closes it at once (the screen is left).

@@ -1,6 +1,7 @@
 // The game screen's canvases and the drawing that changes nothing the rules read: one tile of the
-// board, the stretch of the off-screen board onto the visible one, the gauge's ring, the pop-up
-// boxes and the game-over box. The game draws through it; the tutorial's pictures use it alone.
+// board, the stretch of the off-screen board onto the visible one, the gauge's ring, the flying
+// tiles, the target's tiles, the pop-up boxes and the game-over box. The game draws through it;
+// the tutorial's pictures use it alone.
 #pragma once
 
 #include <array>
@@ -56,6 +57,11 @@ class GamePainter {
   void DrawEXPCircle(double lvp, int flashTick);
   // A small tile of a box, from its cell code, on the box drawing canvas.
   void PaintMiniTile(double x, double y, const std::string& tile);
+
+  // The flying tiles of the last scoring hand: one step of their flight.
+  void PaintBits(Show& show);
+  // The target hand's tiles on the five target tile canvases.
+  void PaintTarget(const Play& play);
 
   // The pop-up boxes' steps: each fades in while its code is shown and out after it is
   // dismissed, and draws onto the off-screen board.

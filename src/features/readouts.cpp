@@ -98,7 +98,7 @@ void Game::PaintTScore() {
   }
 }
 
-void Game::PaintBits() {
+void GamePainter::PaintBits(Show& show) {
   if (show.BitVX == 0) return;
   const int dx = show.BitLenX > 1 ? 1 : 0;
   const int dy = 1 - dx;
@@ -108,11 +108,11 @@ void Game::PaintBits() {
   };
   for (int j = 0; j < 5; ++j) {
     if (j >= 2 && show.BitLenX < j + 1 && show.BitLenY < j + 1) continue;
-    m_painter.DrawTile(show.BitX + j * dx, show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
+    DrawTile(show.BitX + j * dx, show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
   }
-  m_painter.PBox().SetDrawWidth(3);
-  m_painter.PBox().Line(500 * show.BitX, 500 * show.BitY, 500 * (show.BitX + show.BitLenX),
-                        500 * (show.BitY + show.BitLenY), kWhite, LineKind::Box);
+  m_pBox->SetDrawWidth(3);
+  m_pBox->Line(500 * show.BitX, 500 * show.BitY, 500 * (show.BitX + show.BitLenX),
+               500 * (show.BitY + show.BitLenY), kWhite, LineKind::Box);
   show.BitX += show.BitVX;
   show.BitY += show.BitVY;
   show.BitVY += 0.09;

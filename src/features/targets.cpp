@@ -53,7 +53,7 @@ void Game::NewTarget(int tp) {
 
 void Game::HardTarget(int tlv) {
   NewTarget(tlv);
-  PaintTarget();
+  m_painter.PaintTarget(play);
   play.TargetProg = tlv;
   show.TargetPending = true;
   SetTargetLabel(tlv);
@@ -72,14 +72,14 @@ bool Game::ChkTarget(int x1, int y1, int x2, int y2) {
   return true;
 }
 
-void Game::PaintTarget() {
+void GamePainter::PaintTarget(const Play& play) {
   const std::string& t = play.TString;
   for (int i = 1; i <= 5; ++i) {
     const std::size_t at = 2 * static_cast<std::size_t>(i) - 2;
     const char c = at < t.size() ? t[at] : '5';
     const char d = at + 1 < t.size() ? t[at + 1] : ' ';
     const int picture = c >= '0' && c <= '4' ? c - '0' : 5;
-    Canvas& tile = m_painter.TargetTile(i - 1);
+    Canvas& tile = *m_targetTile[i - 1];
     tile.Cls();
     tile.PaintPicture({PictureName::TargetImg, picture}, 0, 0, RasterOp::Copy);
     tile.SetForeColor(kWhite);
@@ -102,7 +102,7 @@ void Game::RefreshTarget(Request request) {
   }
   if (request == Request::Resume) {
     show.ShownTarget = play.TargetProg;
-    PaintTarget();
+    m_painter.PaintTarget(play);
     SetTargetLabel(play.TargetProg);
     return;
   }
@@ -123,7 +123,7 @@ void Game::RefreshTarget(Request request) {
   }
   if (step == 11) {
     NewTarget(play.TargetProg);
-    PaintTarget();
+    m_painter.PaintTarget(play);
     SetTargetLabel(play.TargetProg);
   }
   if (step <= 20) {

@@ -230,7 +230,7 @@ class TargetStrip : public GameTest {
 
 TEST_F(TargetStrip, PaintTargetFillsTheFiveBoxes) {
   play.TString = "2145" + kFiller;
-  game.PaintTarget();
+  game.painter().PaintTarget(play);
   EXPECT_THAT(*rec.log,
               ElementsAre("TargetTile0 Cls", "TargetTile0 Picture TargetImg(2) at 0,0 copy",
                           "TargetTile0 Print 1 at 150,20 rgb(255,255,255) Rockwell 20.25",

@@ -912,7 +912,7 @@ TEST(TutorialPictures, TargetBoxesShowTheGameWindowsTargetStrips) {
   GameScreen screen;
   for (int i = 0; i < 3; ++i) {
     screen.game.play.TString = targets[i].tiles;
-    screen.game.PaintTarget();
+    screen.game.painter().PaintTarget(screen.game.play);
     screen.game.show.TLabel = targets[i].label;
     const QImage shot = screen.window.Snapshot();
     const QImage& box = Pic(PictureName::TargetBox, i);
