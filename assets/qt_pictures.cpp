@@ -5,15 +5,20 @@
 namespace korvu {
 
 QtPictures::QtPictures() {
-  for (int n = 0; n < kPictureNames; ++n) {
-    const auto name = static_cast<PictureName>(n);
-    for (int i = 0; i < PictureCount(name); ++i)
-      m_images[n].push_back(DrawPicture({name, i}));
-  }
+  for (int n = 0; n < kPictureNames; ++n)
+    m_images[n].resize(PictureCount(static_cast<PictureName>(n)));
 }
 
 const QImage& QtPictures::Image(PictureRef picture) const {
-  return m_images[static_cast<std::size_t>(picture.name)][static_cast<std::size_t>(picture.index)];
+  QImage& image =
+      m_images[static_cast<std::size_t>(picture.name)][static_cast<std::size_t>(picture.index)];
+  if (image.isNull()) image = DrawPicture(picture);
+  return image;
+}
+
+bool QtPictures::Drawn(PictureRef picture) const {
+  return !m_images[static_cast<std::size_t>(picture.name)][static_cast<std::size_t>(picture.index)]
+              .isNull();
 }
 
 std::vector<PictureRef> QtPictures::All() {

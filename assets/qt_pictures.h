@@ -1,4 +1,5 @@
-// Every picture of the game, drawn by code with QPainter once, when the object is made.
+// Every picture of the game, drawn by code with QPainter when it is first asked for and kept
+// from then on: a window shows without waiting for the pictures of the others.
 #pragma once
 
 #include <QImage>
@@ -12,12 +13,17 @@ namespace korvu {
 class QtPictures final : public PictureSource {
  public:
   QtPictures();
+  // The picture, drawn now if it has not been yet. The reference stays valid as long as this.
   const QImage& Image(PictureRef picture) const override;
+  // Whether the picture has been drawn.
+  bool Drawn(PictureRef picture) const;
   // Every picture by name and index, in the order of the names.
   static std::vector<PictureRef> All();
 
  private:
-  std::array<std::vector<QImage>, kPictureNames> m_images;
+  // One slot a picture, sized when the object is made so that the references stay put; a null
+  // image is a picture not drawn yet (no picture is empty).
+  mutable std::array<std::vector<QImage>, kPictureNames> m_images;
 };
 
 // One drawing function per picture name; each returns the picture at its size.

@@ -57,6 +57,17 @@ void BM_PaintedTickWithWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintedTickWithWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The window's own tick: the engine's, the check whether it was idle and what it sends to the
+// screen. The board's glow is kept going (a multiplier block), so the board never rests.
+void BM_WindowTick(benchmark::State& state) {
+  Screen screen(Pictures(), static_cast<double>(state.range(0)));
+  screen.window.FreezeTimers();
+  screen.game.play.GridSpcl[4][4] = Marker::Multiplier;
+  for (auto _ : state)
+    screen.window.Tick();
+}
+BENCHMARK(BM_WindowTick)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // The menu's tick on a tutorial page: args are the tutorial (1 basic, 2 advanced) and the page.
 // Basic page 10 draws the whole demo grid with the played hand and the burning volatile; advanced
 // page 7 draws the echo story's pictures.
@@ -82,8 +93,10 @@ BENCHMARK(BM_TutorialTick)->Args({1, 10})->Args({2, 7})->Unit(benchmark::kMicros
 
 void BM_DrawAllPictures(benchmark::State& state) {
   for (auto _ : state) {
+    // Drawn when first asked for: every picture asked for once.
     QtPictures pictures;
-    benchmark::DoNotOptimize(&pictures);
+    for (const PictureRef ref : QtPictures::All())
+      benchmark::DoNotOptimize(pictures.Image(ref).constBits());
   }
 }
 BENCHMARK(BM_DrawAllPictures)->Unit(benchmark::kMillisecond);

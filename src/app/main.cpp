@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,6 +59,9 @@ void CatchTerminationSignals() {
 int main(int argc, char** argv) {
   // --help, --version and unknown options end here, before any window or display is needed.
   if (const std::optional<int> status = korvu::AnswerOptions(argc, argv)) return *status;
+  // The windows draw into pictures of up to a megabyte that come and go with each tick; each gets
+  // a mapping of its own, given back when freed, rather than growing the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   QApplication app(argc, argv);
   korvu::SetDesktopIdentity();
   korvu::RegisterFontSubstitutions();

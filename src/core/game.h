@@ -71,10 +71,20 @@ class Game {
   // however the program ends.
   std::function<void()> OnStoreProfile;
 
+  // A copy of the three rooms.
+  GameSnapshot Snapshot() const { return {play, show, host}; }
+
   void SetCanvases(const GameCanvases& canvases);
 
   // Timer entries.
-  void Timer1Tick();     // the 50 ms game tick
+  void Timer1Tick();  // the 50 ms game tick
+  // Whether a Timer1Tick that began in `before`, with `boardDraws` draws of the board's generator
+  // taken, was idle: it took no such draw and left the state as it was but for the glow's count,
+  // which shows on no tile when the board holds no multiplier block and no volatile. The ticks
+  // after an idle one are idle too until an input or another timer changes the state, so a
+  // window may skip them and draw nothing.
+  bool TickWasIdle(const GameSnapshot& before, std::uint64_t boardDraws) const;
+  std::uint64_t BoardDraws() const { return m_random.Draws(); }
   void Timer2Tick();     // the game clock
   void Timer3Tick();     // the leave-game panel's watch
   void EchoTimerTick();  // end of the echo read-out's colour flash

@@ -41,6 +41,7 @@ struct LevelUpFigures {
   std::int64_t LvBestScore = 0;
   std::string LvBestHand;
   int Rating = 0;
+  friend bool operator==(const LevelUpFigures&, const LevelUpFigures&) = default;
 };
 
 // What the rules read and write: the board, the turn and its gates, score, level and experience,
@@ -110,6 +111,8 @@ struct Play {
 
   // The hand count at the last burn step: the burn step runs once per hand.
   std::int64_t LastBurnHands = 0;
+
+  friend bool operator==(const Play&, const Play&) = default;
 };
 
 // What is only shown: animation counters and phases, the flying tiles and the texts and colours of
@@ -169,6 +172,8 @@ struct Show {
   Rgb TLabelColour = kWhite;
   std::array<double, 5> TargetTileTop{120, 120, 120, 120, 120};
   std::string Caption;  // window title
+
+  friend bool operator==(const Show&, const Show&) = default;
 };
 
 // What the window and its timers need: the timers' running flags, the leave-game panel and the
@@ -191,6 +196,17 @@ struct Host {
 
   // The visible board's width in twips; mouse positions are mapped back through it.
   double VisibleBoardWidth = 5000;
+
+  friend bool operator==(const Host&, const Host&) = default;
+};
+
+// The three rooms together, where the whole state is kept aside and compared (an idle tick).
+struct GameSnapshot {
+  Play play;
+  Show show;
+  Host host;
+
+  friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };
 
 }  // namespace korvu

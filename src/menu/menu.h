@@ -61,6 +61,8 @@ struct MenuState {
   double Frame3Width = 450;            // the curtain
   bool Frame4Covering = false;         // the cover over the pane buttons
   std::string VLabel;
+
+  friend bool operator==(const MenuState&, const MenuState&) = default;
 };
 
 class Menu {
@@ -83,6 +85,8 @@ class Menu {
   void Load();
   // One tick of the menu's timer: the pane, the column's state, the curtain.
   void Tick(Canvas& area, Canvas& curtain);
+  // How many draws the menu's own generator has given (the sparks', the comets').
+  std::uint64_t CosmeticDraws() const { return m_cosmetic.Draws(); }
   Action Click(MenuButton button);
   // Goes to the first page of the basic tutorial, as if chosen from the totals pane.
   void OpenTutorial();

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -139,8 +140,9 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
   // and the player could not get the game back from the menu.
 
   m_menu.Load();
-  m_timer.setInterval(50);
+  m_timer.setInterval(kTickMs);
   connect(&m_timer, &QTimer::timeout, this, &MenuWindow::Tick);
+  connect(&m_gameWindow, &GameWindow::Left, this, &MenuWindow::Wake);
   m_timer.start();
 }
 
@@ -157,6 +159,7 @@ void MenuWindow::BringBackGame() {
 }
 
 void MenuWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) Wake();
   // The menu brought to the front (its title bar clicked) puts the game back over it; a minimised
   // game stays minimised, since minimising it is what hands the menu the focus.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && GameOnScreen() &&
@@ -168,12 +171,59 @@ void MenuWindow::changeEvent(QEvent* event) {
 }
 
 void MenuWindow::Tick() {
+  // A minimised window shows nothing: the menu waits until it is back.
+  if (isMinimized()) {
+    m_resting = true;
+    m_timer.stop();
+    return;
+  }
+  const MenuState before = m_menu.State;
+  const std::uint64_t draws = m_menu.CosmeticDraws();
+  // The canvases as they were (shared until the tick draws on them) and the column as shown.
+  const QImage area = m_area.image();
+  const QImage curtain = m_curtain.image();
   m_menu.Tick(m_area, m_curtain);
-  update();
+
+  QImage column(PixelsOf(Menu::kColumnWidth), PixelsOf(kColumnHeight), QImage::Format_RGB32);
+  {
+    QPainter painter(&column);
+    PaintColumn(painter);
+  }
+  QRegion changed = ChangedRect(area, m_area.image());
+  const int curtainLeft = PixelsOf(kCurtainLeft);
+  const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtain.width());
+  const int curtainIs = std::clamp(PixelsOf(m_menu.State.Frame3Width), 0, curtain.width());
+  if (curtainWas != curtainIs) {
+    changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtain.height());
+  } else {
+    changed += ChangedRect(curtain, m_curtain.image())
+                   .intersected(QRect(0, 0, curtainIs, curtain.height()))
+                   .translated(curtainLeft, 0);
+  }
+  changed += ChangedRect(m_shownColumn, column);
+  m_shownColumn = std::move(column);
+  if (!changed.isEmpty()) update(changed);
+  const bool idle = changed.isEmpty() && m_menu.State == before && m_menu.CosmeticDraws() == draws;
+  m_resting = idle;
+  if (!idle) {
+    if (m_timer.interval() != kTickMs) m_timer.setInterval(kTickMs);
+  } else if (GameOnScreen()) {
+    // A game played over the menu changes the profile the panes show.
+    if (m_timer.interval() != kRestingTickMs) m_timer.setInterval(kRestingTickMs);
+  } else {
+    m_timer.stop();
+  }
+}
+
+void MenuWindow::Wake() {
+  m_resting = false;
+  if (m_timer.interval() != kTickMs) m_timer.setInterval(kTickMs);
+  if (!m_frozen && !m_timer.isActive()) m_timer.start();
 }
 
 void MenuWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  Wake();
   // The first time the window comes up it asks for a profile, once it is on screen.
   if (!m_menu.State.ProfileAsked && !m_profileQueued) {
     m_profileQueued = true;
@@ -200,6 +250,7 @@ void MenuWindow::ApplyHandoff(const MenuHandoff& handoff) {
   s.LightName = handoff.LightName;
   s.dF1Prog = handoff.dF1Prog;
   s.SwitchPane = handoff.SwitchPane;
+  Wake();
   update();
 }
 
@@ -262,6 +313,7 @@ void MenuWindow::Act(Menu::Action action) {
     case Menu::Action::None:
       break;
   }
+  Wake();
   update();
 }
 
@@ -302,6 +354,7 @@ bool MenuWindow::OnArea(QPointF twips) const {
 }
 
 void MenuWindow::mousePressEvent(QMouseEvent* event) {
+  Wake();
   const QPointF twips = event->position() * kTwips;
   m_target = Target::None;
   if (GameOnScreen()) {
@@ -330,6 +383,7 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
+  Wake();
   const QPointF twips = event->position() * kTwips;
   if (GameOnScreen()) return;
   if (m_target == Target::Area || (m_target == Target::None && OnArea(twips))) {
@@ -338,6 +392,7 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
+  Wake();
   const QPointF twips = event->position() * kTwips;
   const Target target = m_target;
   m_target = Target::None;
@@ -355,6 +410,7 @@ void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  Wake();
   // The second press of a double click is no click of its own: on the pane area it scrolls the
   // hi-score list back to the top; on a button it does nothing.
   const QPointF twips = event->position() * kTwips;

@@ -52,12 +52,21 @@ class MenuWindow : public QWidget {
   QtCanvas& Area() { return m_area; }
   QtCanvas& Curtain() { return m_curtain; }
 
-  // One tick of the menu's timer: the menu's step, then a repaint.
+  // One tick of the menu's timer: the menu's step, then a repaint of what it changed. A tick
+  // that changed nothing, with no draw of the menu's generator, stops the timer until an input or
+  // the game window's leaving wakes it; while a game is on the screen it slows to one tick a
+  // second instead, which sees the profile's changes the game makes. A minimised menu stops.
   void Tick();
+  static constexpr int kTickMs = 50;
+  static constexpr int kRestingTickMs = 1000;
+  bool Resting() const { return m_resting; }
   // Everything the window shows, as one picture.
   QImage Snapshot();
   // Keeps the timer from firing, for tests that tick the menu themselves.
-  void FreezeTimers() { m_timer.stop(); }
+  void FreezeTimers() {
+    m_frozen = true;
+    m_timer.stop();
+  }
 
   // The clickable controls of the column and where each one is now (twips); a pressed control
   // sits 20 twips right of and below where it rests.
@@ -88,6 +97,8 @@ class MenuWindow : public QWidget {
   // Restores a minimised game screen and puts it in front, where the player's input belongs.
   void BringBackGame();
   void Act(Menu::Action action);
+  // Back to a tick every 50 ms (unless the timers are frozen).
+  void Wake();
   // New Game of a profile that has never started a game and was not asked yet: asks whether to
   // see the tutorial first; true when the player chose it (the tutorial pane is on its way).
   bool TookTutorialOffer();
@@ -109,6 +120,10 @@ class MenuWindow : public QWidget {
   Target m_target = Target::None;
   MenuButton m_pressed = MenuButton::Picture1;
   bool m_profileQueued = false;
+  bool m_frozen = false;
+  bool m_resting = false;
+  // The column as the screen shows it, to send only what a tick changed.
+  QImage m_shownColumn;
 };
 
 }  // namespace korvu

@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -117,13 +118,20 @@ void QtCanvas::SetBackColor(Rgb colour) {
 
 void QtCanvas::SetBackgroundPicture(const QImage* picture) {
   m_backgroundPicture = picture;
+  m_backgroundRef.reset();
+}
+
+void QtCanvas::SetBackgroundPicture(PictureRef picture) {
+  m_backgroundPicture = nullptr;
+  m_backgroundRef = picture;
 }
 
 void QtCanvas::Cls() {
   m_image.fill(ToQColor(m_back));
-  if (m_backgroundPicture != nullptr) {
-    Combine(m_image, QRect(QPoint(0, 0), m_backgroundPicture->size()), *m_backgroundPicture,
-            QRectF(m_backgroundPicture->rect()), RasterOp::Copy);
+  const QImage* back = m_backgroundRef ? Picture(*m_backgroundRef) : m_backgroundPicture;
+  if (back != nullptr) {
+    Combine(m_image, QRect(QPoint(0, 0), back->size()), *back, QRectF(back->rect()),
+            RasterOp::Copy);
   }
   m_x = 0;
   m_y = 0;
@@ -286,6 +294,44 @@ QFont ToQFont(const Font& font) {
   // Grey-level edges only: coloured fringes would show through the boxes' masks.
   qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
   return qfont;
+}
+
+QRect ChangedRect(const QImage& before, const QImage& after) {
+  if (before.size() != after.size() || before.format() != after.format() || before.depth() != 32) {
+    return after.rect();
+  }
+  const int width = after.width();
+  const auto row = [](const QImage& image, int y) {
+    return reinterpret_cast<const quint32*>(image.constScanLine(y));
+  };
+  const auto rowsDiffer = [&](int y) {
+    return std::memcmp(row(before, y), row(after, y), sizeof(quint32) * width) != 0;
+  };
+  int top = 0;
+  while (top < after.height() && !rowsDiffer(top))
+    ++top;
+  if (top == after.height()) return {};
+  int bottom = after.height() - 1;
+  while (!rowsDiffer(bottom))
+    --bottom;
+  int left = width, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const quint32* a = row(before, y);
+    const quint32* b = row(after, y);
+    for (int x = 0; x < left; ++x) {
+      if (a[x] != b[x]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = width - 1; x > right; --x) {
+      if (a[x] != b[x]) {
+        right = x;
+        break;
+      }
+    }
+  }
+  return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QFont FitFont(QFont font, const QString& text, double widthPx) {

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -29,6 +30,8 @@ class QtCanvas final : public Canvas {
   void SetBackColor(Rgb colour) override;
   // A picture Cls paints after filling with the background colour (a picture box's picture).
   void SetBackgroundPicture(const QImage* picture);
+  // The same with a picture of the canvas's source, fetched when Cls first needs it.
+  void SetBackgroundPicture(PictureRef picture);
 
   void Cls() override;
   void SetCurrent(double x, double y) override;
@@ -58,11 +61,16 @@ class QtCanvas final : public Canvas {
   Rgb m_back;
   const PictureSource* m_pictures;
   const QImage* m_backgroundPicture = nullptr;
+  std::optional<PictureRef> m_backgroundRef;
   double m_x = 0, m_y = 0;
   Rgb m_fore{0, 0, 0};
   QFont m_font;
   int m_drawWidth = 1;
 };
+
+// The smallest rectangle holding every pixel in which two pictures differ: empty when they are the
+// same, the whole of `after` when their sizes or formats differ.
+QRect ChangedRect(const QImage& before, const QImage& after);
 
 // Registers the substitutes of the game's font names (Arial, Arial Unicode MS and MS Sans Serif
 // by Liberation Sans, Rockwell by Roboto Slab, Terminal by DejaVu Sans Mono). Call once after

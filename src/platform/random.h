@@ -20,7 +20,11 @@ class Random {
   void Queue(double draw) { m_queued.push_back(draw); }
   std::size_t QueuedCount() const { return m_queued.size(); }
 
+  // How many draws have been taken, so a caller can tell whether a step used the generator.
+  std::uint64_t Draws() const { return m_draws; }
+
   double Uniform() {
+    ++m_draws;
     if (!m_queued.empty()) {
       const double r = m_queued.front();
       m_queued.pop_front();
@@ -34,6 +38,7 @@ class Random {
  private:
   std::mt19937_64 m_engine;
   std::deque<double> m_queued;
+  std::uint64_t m_draws = 0;
 };
 
 // A seed that differs from run to run, for the program's own generators.

@@ -104,8 +104,11 @@ void ProfileSelectWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ProfileSelectWindow::Tick() {
+  // Only the part of the list that moved goes to the screen.
+  const QImage before = m_pBox.image();
   DrawBKRND(m_pBox, m_select, m_starY, m_cosmetic);
-  update();
+  const QRect changed = ChangedRect(before, m_pBox.image());
+  if (!changed.isEmpty()) update(changed.translated(At(kListLeft, kListTop).toPoint()));
 }
 
 void ProfileSelectWindow::SyncScrollBar() {

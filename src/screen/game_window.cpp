@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/num_val.h"
 #include "profile/storage.h"
@@ -43,7 +44,6 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
       m_lvPic(PixelsOf(4215), PixelsOf(3495), {0, 0, 0}, &pictures),
       m_lvMix(PixelsOf(4335), PixelsOf(3495), {255, 255, 255}, &pictures),
       m_goBox(PixelsOf(3615), PixelsOf(3495), {0, 0, 0}, &pictures) {
-  m_lvBox.SetBackgroundPicture(&pictures.Image({PictureName::LvBoxBack, 0}));
   GameCanvases canvases{&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox, {}};
   for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
     m_targetTile[i] = std::make_unique<QtCanvas>(34, 34, Rgb{0, 0, 0}, &pictures);
@@ -51,6 +51,9 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   }
   for (QtCanvas* canvas : {&m_pBox, &m_pBox2, &m_lvBox, &m_lvPic, &m_lvMix, &m_goBox})
     canvas->Cls();
+  // The level bar is drawn when the engine first clears the gauge, which every game's start does
+  // before the window shows; the program's start does not wait for it.
+  m_lvBox.SetBackgroundPicture({PictureName::LvBoxBack, 0});
   m_game.SetCanvases(canvases);
 
   m_timer1.setInterval(50);
@@ -59,18 +62,19 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   m_echoTimer.setInterval(2545);
   m_echoTimer.setSingleShot(true);
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
-  connect(&m_timer2, &QTimer::timeout, this, [this] {
-    m_game.Timer2Tick();
+  // The other timers wake a resting board only when they change something a tick would show, and
+  // do nothing for a hidden window they left as it was. The game clock's count shows only in the
+  // game-over box, which stops the clock.
+  const auto other = [this](void (Game::*step)()) {
+    GameSnapshot before = m_game.Snapshot();
+    (m_game.*step)();
+    before.play.GameTime = m_game.play.GameTime;
+    if (m_game.Snapshot() == before && (m_resting || !isVisible())) return;
     AfterEngine();
-  });
-  connect(&m_timer3, &QTimer::timeout, this, [this] {
-    m_game.Timer3Tick();
-    AfterEngine();
-  });
-  connect(&m_echoTimer, &QTimer::timeout, this, [this] {
-    m_game.EchoTimerTick();
-    AfterEngine();
-  });
+  };
+  connect(&m_timer2, &QTimer::timeout, this, [other] { other(&Game::Timer2Tick); });
+  connect(&m_timer3, &QTimer::timeout, this, [other] { other(&Game::Timer3Tick); });
+  connect(&m_echoTimer, &QTimer::timeout, this, [other] { other(&Game::EchoTimerTick); });
   m_timer3.start();
   setMouseTracking(true);
   SetSize(1);
@@ -167,12 +171,20 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::Tick() {
+  const GameSnapshot before = m_game.Snapshot();
+  const std::uint64_t draws = m_game.BoardDraws();
   m_game.Timer1Tick();
+  m_idleTick = m_game.TickWasIdle(before, draws);
   AfterEngine();
 }
 
 void GameWindow::AfterEngine() {
-  const bool run1 = m_game.host.Timer1Enabled && !m_frozen;
+  // A tick that changed nothing on the screen and nothing a later tick would change stops the
+  // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
+  // another timer that changed the state, a new size) starts it again.
+  const bool changed = RepaintIfChanged();
+  m_resting = std::exchange(m_idleTick, false) && !changed;
+  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting;
   const bool run2 = m_game.host.Timer2Enabled && !m_frozen;
   if (run1 != m_timer1.isActive()) run1 ? m_timer1.start() : m_timer1.stop();
   if (run2 != m_timer2.isActive()) run2 ? m_timer2.start() : m_timer2.stop();
@@ -187,12 +199,11 @@ void GameWindow::AfterEngine() {
     hide();
     emit Left();
   }
-  RepaintIfChanged();
 }
 
 // A resting board looks the same tick after tick; only what changed is sent to the screen, so
 // the window costs next to nothing at rest.
-void GameWindow::RepaintIfChanged() {
+bool GameWindow::RepaintIfChanged() {
   std::string readouts =
       m_game.show.ScoreLabel + '|' + m_game.show.EchoLabel + '|' + m_game.show.TLabel + '|' +
       std::to_string(m_game.play.HandsMade) + '|' + NumText(m_game.show.TLabelLeft) + '|' +
@@ -207,7 +218,8 @@ void GameWindow::RepaintIfChanged() {
                          std::all_of(m_targetTile.begin(), m_targetTile.end(), [&](const auto& t) {
                            return t->image() == m_shownTiles[&t - &m_targetTile[0]];
                          });
-  const bool boardSame = m_pBox2.image() == m_shownBoard;
+  const QRect boardChange = ChangedRect(m_shownBoard, m_pBox2.image());
+  const bool boardSame = boardChange.isEmpty();
   if (!panelSame) {
     m_shownReadouts = std::move(readouts);
     m_shownLvBox = m_lvBox.image();
@@ -215,9 +227,12 @@ void GameWindow::RepaintIfChanged() {
       m_shownTiles[i] = m_targetTile[i]->image();
     update();
   } else if (!boardSame) {
-    update(Px(kBoardLeft, kBoardTop, BoardSide(), BoardSide()).toAlignedRect());
+    // Only the tiles that changed: a multiplier block's glow is a tile's worth.
+    const QPoint boardAt = Px(kBoardLeft, kBoardTop, 0, 0).topLeft().toPoint();
+    update(boardChange.translated(boardAt));
   }
   if (!boardSame) m_shownBoard = m_pBox2.image();
+  return !panelSame || !boardSame;
 }
 
 void GameWindow::PlaceGrip() {

@@ -52,6 +52,11 @@ class GameWindow : public QWidget {
 
   // Everything the window shows, as one picture.
   QImage Snapshot();
+  // One tick of the 50 ms timer.
+  void Tick();
+  // Whether the board rests: its last tick was idle and showed nothing new, so the 50 ms timer
+  // stays stopped until an input or another timer changes the game.
+  bool Resting() const { return m_resting; }
   // Keeps the window's timers from firing, for tests that tick the engine themselves.
   void FreezeTimers() {
     m_frozen = true;
@@ -74,9 +79,9 @@ class GameWindow : public QWidget {
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
 
-  void Tick();
   void AfterEngine();
-  void RepaintIfChanged();
+  // Sends what changed to the screen; whether anything did.
+  bool RepaintIfChanged();
   void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
   void PaintLeavePanel(QPainter& painter);
@@ -118,6 +123,9 @@ class GameWindow : public QWidget {
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
   bool m_frozen = false;
+  // Whether the last tick was idle (Game::TickWasIdle).
+  bool m_idleTick = false;
+  bool m_resting = false;
   // Whether the window has been on the screen, so the window system knows its frame.
   bool m_framed = false;
   // What the screen shows now, to repaint only what changes.

@@ -396,3 +396,66 @@ TEST_F(GameTest, GameOverCollapse) {
 
 }  // namespace
 }  // namespace korvu::test
+
+namespace korvu::test {
+namespace {
+
+// A tick is idle when it takes no board draw and leaves the state as it was but for the glow's
+// count, on a board with no multiplier block and no volatile: the window then stops ticking.
+class IdleTickTest : public GameTest {
+ protected:
+  bool Tick() {
+    const GameSnapshot before = game.Snapshot();
+    const std::uint64_t draws = game.BoardDraws();
+    game.Timer1Tick();
+    return game.TickWasIdle(before, draws);
+  }
+  // A new game on a still board, ticked until the read-outs have stopped counting.
+  void Settle() {
+    StartOn(DeadBoard());
+    int ticks = 0;
+    while (!Tick())
+      ASSERT_LT(++ticks, 200) << "the board never came to rest";
+  }
+};
+
+TEST_F(IdleTickTest, OnlyAStillBoardWithNothingThatGlowsOrShakesIsIdle) {
+  const struct {
+    const char* what;
+    std::vector<struct Cell> cells;
+    bool nextIdle;   // the tick after the cells were written
+    bool laterIdle;  // after sixty more
+  } cases[] = {
+      {"nothing changed", {}, true, true},
+      {"a multiplier block, whose glow comes and goes", {{4, 4, "23M"}}, false, false},
+      {"a volatile, which shakes", {{3, 9, "23B"}}, false, false},
+      {"an empty cell: tiles fall and a new one is drawn", {{5, 5, "x"}}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settle();
+    SetBoard(play, With(DeadBoard(), c.cells));
+    EXPECT_EQ(Tick(), c.nextIdle);
+    bool anyIdle = false;
+    for (int i = 0; i < 60; ++i)
+      anyIdle = Tick() || anyIdle;
+    EXPECT_EQ(Tick(), c.laterIdle);
+    if (!c.laterIdle) EXPECT_FALSE(anyIdle);
+  }
+}
+
+TEST_F(IdleTickTest, AChangedStateOrABoardDrawIsNoIdleTick) {
+  Settle();
+  GameSnapshot before = game.Snapshot();
+  const std::uint64_t draws = game.BoardDraws();
+  game.Timer1Tick();
+  ASSERT_TRUE(game.TickWasIdle(before, draws));
+  before.show.GlowFrame = show.GlowFrame + 1;  // the glow's count alone does not count
+  EXPECT_TRUE(game.TickWasIdle(before, draws));
+  before.show.ShownScore = show.ShownScore + 1;  // a read-out still counting up
+  EXPECT_FALSE(game.TickWasIdle(before, draws));
+  EXPECT_FALSE(game.TickWasIdle(game.Snapshot(), draws - 1));
+}
+
+}  // namespace
+}  // namespace korvu::test

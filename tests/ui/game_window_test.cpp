@@ -92,6 +92,37 @@ int Brightness(QColor c) {
   return c.red() + c.green() + c.blue();
 }
 
+// A still board stops the window's ticks; a click on the board starts them again. A multiplier
+// block's glow keeps them going.
+TEST_F(GameWindowTest, AStillBoardRestsUntilTheBoardIsClicked) {
+  const struct {
+    const char* what;
+    std::vector<struct Cell> cells;
+    bool rests;
+  } cases[] = {
+      {"a still board", {}, true},
+      {"a multiplier block", {{4, 4, "23M"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOn(With(DeadBoard(), c.cells));
+    int ticks = 0;
+    while (!window.Resting() && ticks < 200) {
+      window.Tick();
+      ++ticks;
+    }
+    EXPECT_EQ(window.Resting(), c.rests) << ticks << " ticks";
+    if (!c.rests) continue;
+    // At rest the window shows the board as a tick would draw it.
+    const QImage shown = window.Snapshot();
+    game.Timer1Tick();
+    EXPECT_EQ(window.Snapshot(), shown);
+    QTest::mousePress(&window, Qt::LeftButton, {}, Cell(2, 2));
+    EXPECT_FALSE(window.Resting()) << "the press wakes the board";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, Cell(2, 2));
+  }
+}
+
 TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
   // A pair to play, and a better hand elsewhere so the pair is no Perfect Start.
   StartOn(With(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}), 7, 9, kAcross, {"44", "44", "44"}));

@@ -590,6 +590,58 @@ TEST_F(MenuWindowTest, TheTutorialsDemonstrationsAppearOnThePane) {
   EXPECT_FALSE(shows({PictureName::GridPic, 2}, 7000, 1000));
 }
 
+// The program's windows made as the program makes them, with pictures of their own: nothing is
+// drawn before the menu first paints, and then only what the menu shows.
+TEST(MenuWindowStart, DrawsOnlyThePicturesTheMenuShows) {
+  const QtPictures pictures;
+  QTemporaryDir folder;
+  Profile profile;
+  HiScoreList hiScores;
+  CollectedReports reports;
+  TextStore store;
+  Random noise{3}, random{7}, cosmetic{8}, menuNoise{9};
+  Storage storage(folder.path().toStdString(), profile, hiScores, reports, store, noise);
+  Game game(profile, hiScores, random, cosmetic);
+  GameWindow gameWindow(game, pictures);
+  Menu menu(profile, hiScores, game, menuNoise);
+  ProfileSelect select(storage, profile, hiScores);
+  MenuWindow window(menu, gameWindow, select, storage, profile, pictures);
+  window.FreezeTimers();
+  gameWindow.FreezeTimers();
+  for (const PictureRef ref : QtPictures::All())
+    EXPECT_FALSE(pictures.Drawn(ref)) << PictureText(ref);
+
+  window.Tick();
+  EXPECT_TRUE(pictures.Drawn({PictureName::ProfileMenuButton, 0}));
+  EXPECT_TRUE(pictures.Drawn({PictureName::AboutWheel, 0}));
+  for (const PictureName name : {PictureName::Marble, PictureName::Stone, PictureName::ColourBox,
+                                 PictureName::LvBoxBack, PictureName::ProfileTitle}) {
+    EXPECT_FALSE(pictures.Drawn({name, 0})) << PictureText({name, 0});
+  }
+}
+
+// A pane whose tick changes nothing slows the menu's timer to one tick a second; the About pane's
+// comets never rest; a click wakes the menu.
+TEST_F(MenuWindowTest, APaneAtRestSlowsTheTimerAndAClickWakesIt) {
+  Show();
+  const struct {
+    const char* what;
+    int pane;
+    bool rests;
+  } cases[] = {{"totals", kTotals, true}, {"records", kPlay, true}, {"about", kAbout, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestOn(c.pane);
+    Ticks(40);
+    EXPECT_EQ(window.Resting(), c.rests);
+  }
+  RestOn(kTotals);
+  Ticks(40);
+  ASSERT_TRUE(window.Resting());
+  Click(MenuButton::Picture2);  // Play Game
+  EXPECT_FALSE(window.Resting());
+}
+
 TEST_F(MenuWindowTest, ClosingAsksAndOnlyYesSavesAndEnds) {
   Show();
   RestOn(kTotals);

@@ -74,6 +74,17 @@ long Sum(const QImage& image) {
   return sum;
 }
 
+TEST(Pictures, EachIsDrawnWhenFirstAskedForAndKept) {
+  const QtPictures pictures;
+  for (const PictureRef ref : QtPictures::All())
+    EXPECT_FALSE(pictures.Drawn(ref)) << PictureText(ref);
+  const QImage& tile = pictures.Image({PictureName::ColourBox, 2});
+  EXPECT_TRUE(pictures.Drawn({PictureName::ColourBox, 2}));
+  EXPECT_FALSE(pictures.Drawn({PictureName::ColourBox, 1}));
+  EXPECT_EQ(&pictures.Image({PictureName::ColourBox, 2}), &tile) << "kept, not drawn again";
+  EXPECT_EQ(tile, DrawPicture({PictureName::ColourBox, 2}));
+}
+
 TEST(Pictures, EveryPictureExistsAtItsSize) {
   for (const PictureRef ref : QtPictures::All()) {
     const QImage& image = Pictures().Image(ref);

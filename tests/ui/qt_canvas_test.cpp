@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt_canvas.h"
 
@@ -371,6 +372,37 @@ TEST(QtCanvasCls, ResizeKeepsTheDrawingAndFillsTheNewPartWithTheBackground) {
   EXPECT_EQ(canvas.image().size(), QSize(20, 15));
   EXPECT_EQ(At(canvas, 3, 3), kWhite);
   EXPECT_EQ(Count(canvas, [&](int, int, Rgb p) { return IsNot(p, back); }), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What changed between two pictures, the part a window sends to the screen.
+
+TEST(ChangedRect, BoundsEveryChangedPixelAndNothingElse) {
+  QImage before(40, 30, QImage::Format_RGB32);
+  before.fill(Qt::black);
+  const struct {
+    const char* what;
+    std::vector<QPoint> changed;
+    QRect expected;
+  } cases[] = {
+      {"nothing", {}, QRect()},
+      {"one pixel", {{7, 5}}, QRect(7, 5, 1, 1)},
+      {"the corners of the picture", {{0, 0}, {39, 29}}, QRect(0, 0, 40, 30)},
+      // The left edge comes from a lower row than the right edge, and rows between them are
+      // unchanged.
+      {"two pixels far apart", {{30, 2}, {3, 20}}, QRect(QPoint(3, 2), QPoint(30, 20))},
+      {"a pixel in the last column", {{39, 12}}, QRect(39, 12, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QImage after = before.copy();
+    for (const QPoint p : c.changed)
+      after.setPixel(p, qRgb(1, 0, 0));
+    EXPECT_EQ(ChangedRect(before, after), c.expected);
+  }
+  EXPECT_EQ(ChangedRect(before, QImage(41, 30, QImage::Format_RGB32)), QRect(0, 0, 41, 30))
+      << "a picture of another size is new everywhere";
+  EXPECT_EQ(ChangedRect(QImage(), before), before.rect()) << "nothing shown yet";
 }
 
 // ---------------------------------------------------------------------------------------------
