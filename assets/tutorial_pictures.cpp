@@ -99,10 +99,9 @@ QImage DrawCLvBox(int fill) {
   GameCanvases canvases;
   canvases.LvBox = &box;
   PaintingGame painting(canvases);
-  GameState& s = painting.game.State;
-  s.Lv = 3;
-  s.GaugeNLv = 20;
-  s.GaugeExp = s.Exp = s.GaugeNLv * kFills[fill];
+  painting.game.play.Lv = 3;
+  painting.game.show.GaugeNLv = 20;
+  painting.game.show.GaugeExp = painting.game.play.Exp = painting.game.show.GaugeNLv * kFills[fill];
   painting.game.RefreshLv();
 
   QImage image = BlankPicture({PictureName::CLvBox, fill}, kPane);
@@ -132,26 +131,26 @@ QImage DrawTargetBox(int index) {
     canvases.TargetTile[i] = &tiles[i];
   }
   PaintingGame painting(canvases);
-  GameState& s = painting.game.State;
   painting.game.RefreshTarget(Request::NewGame);  // the strip at rest
-  s.TString.clear();
+  painting.game.play.TString.clear();
   for (std::size_t at = 0; at < example.tiles.size(); at += 3)
-    s.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
-  painting.game.PaintTarget();
+    painting.game.play.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
+  painting.game.painter().PaintTarget(painting.game.play);
 
   QPainter p(&image);
   const QRectF labelStrip = PxOf(kTargetLabelStrip, origin);
   p.fillRect(labelStrip, QColor(60, 30, 0));
-  StripLabel(p, labelStrip, PxOf({s.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
-             "for " + Commatise(example.bonus) + " pts", kTargetFont, s.TLabelColour,
-             Qt::AlignHCenter);
+  StripLabel(p, labelStrip,
+             PxOf({painting.game.show.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
+             "for " + Commatise(example.bonus) + " pts", kTargetFont,
+             painting.game.show.TLabelColour, Qt::AlignHCenter);
   const QRectF tileStrip = PxOf(kTargetTileStrip, origin);
   p.fillRect(tileStrip, Qt::black);
   p.setClipRect(tileStrip);
   for (std::size_t i = 0; i < 5; ++i) {
-    p.drawImage(
-        tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
-        tiles[i].image());
+    p.drawImage(tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
+                                              painting.game.show.TargetTileTop[i] / kTwips),
+                tiles[i].image());
   }
   return image;
 }
@@ -182,15 +181,15 @@ QImage DrawEchoPic(int index) {
                                 QStringLiteral("Echo"), strip);
   // The read-out of a game at level 3 after `index` echoes, white as it rests.
   PaintingGame painting({});
-  GameState& s = painting.game.State;
-  s.Lv = 3;
+  painting.game.play.Lv = 3;
   for (int k = 0; k < index; ++k)
     painting.game.AddEcho();
   painting.game.RefreshEcho();
 
   QPainter p(&image);
   p.fillRect(strip, Qt::black);
-  StripLabel(p, strip, PxOf(kEchoText), s.EchoLabel, kReadOutFont, kWhite, Qt::AlignLeft);
+  StripLabel(p, strip, PxOf(kEchoText), painting.game.show.EchoLabel, kReadOutFont, kWhite,
+             Qt::AlignLeft);
   return image;
 }
 
@@ -199,13 +198,15 @@ QImage DrawGridPic(int state) {
                  PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &GamePictures());
   GameCanvases canvases;
   canvases.PBox = &board;
-  PaintingGame painting(canvases);
+  Random cosmetic;
+  GamePainter painter(cosmetic);
+  painter.SetCanvases(canvases);
   // From the bottom-right cell, as the board is drawn, so that neighbours overlap alike.
   const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
   for (int c = 5; c >= 0; --c) {
     for (int r = 5; r >= 0; --r) {
       const Tile tile = LetteredTile(std::string_view(rows[r]).substr(3 * c, 2));
-      if (!tile.Empty()) painting.game.DrawTile(c, r, tile.colour, tile.number);
+      if (!tile.Empty()) painter.DrawTile(c, r, tile.colour, tile.number);
     }
   }
   return board.image();

@@ -22,7 +22,7 @@ struct Engine {
     profile.ProfileName = "Bench.dat";
     hiScores.InitRankWords();
     game.ResetGame();
-    while (game.State.AbleAction != 1)
+    while (game.play.AbleAction != 1)
       game.Timer1Tick();
   }
 };
@@ -32,23 +32,26 @@ void BM_TickAtRest(benchmark::State& state) {
   for (auto _ : state) {
     engine.game.Timer1Tick();
   }
-  benchmark::DoNotOptimize(engine.game.State.GlowFrame);
+  benchmark::DoNotOptimize(engine.game.show.GlowFrame);
 }
 BENCHMARK(BM_TickAtRest);
 
 void BM_TickWhileColumnFalls(benchmark::State& state) {
   Engine engine;
-  GameState& s = engine.game.State;
   // A vertical hand of five removed from the bottom of column 4: the column above falls.
   for (int r = 5; r < kRows; ++r)
-    s.Grid[4][r] = kEmpty;
-  s.AbleAction = 0;
+    engine.game.play.Grid[4][r] = kEmpty;
+  engine.game.play.AbleAction = 0;
   engine.game.Timer1Tick();
-  const GameState falling = s;
-  const double queued = s.GridDrop[4][9];
+  const Play falling = engine.game.play;
+  const Show fallingShow = engine.game.show;
+  const Host fallingHost = engine.game.host;
+  const double queued = engine.game.play.GridDrop[4][9];
   for (auto _ : state) {
     state.PauseTiming();
-    s = falling;
+    engine.game.play = falling;
+    engine.game.show = fallingShow;
+    engine.game.host = fallingHost;
     state.ResumeTiming();
     engine.game.Timer1Tick();
   }
@@ -75,7 +78,7 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
     sim.Execute("seed " + std::to_string(seed++));
     sim.Execute("new");
     sim.Execute("autoplay");
-    finished += sim.game().State.GameOver;
+    finished += sim.game().play.GameOver;
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["games_per_s"] =

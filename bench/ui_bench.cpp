@@ -30,7 +30,7 @@ struct Screen {
     hiScores.InitRankWords();
     window.SetSize(sf);
     game.ResetGame();
-    while (game.State.AbleAction != 1)
+    while (game.play.AbleAction != 1)
       game.Timer1Tick();
   }
 };
@@ -62,7 +62,7 @@ BENCHMARK(BM_PaintedTickWithWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecon
 void BM_WindowTick(benchmark::State& state) {
   Screen screen(Pictures(), static_cast<double>(state.range(0)));
   screen.window.FreezeTimers();
-  screen.game.State.GridSpcl[4][4] = Marker::Multiplier;
+  screen.game.play.GridSpcl[4][4] = Marker::Multiplier;
   for (auto _ : state)
     screen.window.Tick();
 }

@@ -121,8 +121,8 @@ void Panes(const std::uint8_t* data, std::size_t size) {
   menu.Click(MenuButton::Continue);
   for (int tick = 0; tick < 3; ++tick)
     w.game.Timer1Tick();
-  w.game.State.GameOver = 1;
-  w.game.State.ShowMsg = kMsgGameOver;
+  w.game.play.GameOver = 1;
+  w.game.play.ShowMsg = kMsgGameOver;
   for (int tick = 0; tick < 3; ++tick)
     w.game.PaintGOBox(0);
 }

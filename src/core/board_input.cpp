@@ -7,7 +7,7 @@
 namespace korvu {
 
 int Game::CellAt(double twips) const {
-  const double ratio = State.VisibleBoardWidth / kBoardTwips;
+  const double ratio = host.VisibleBoardWidth / kBoardTwips;
   const double onBoard = ratio > 0 ? std::floor(twips / ratio) : 0;
   const double cell = std::floor(onBoard / 500);
   // A drag may leave the board: beyond an edge counts as the edge's cell.
@@ -19,40 +19,38 @@ std::string Game::CellRefAt(double x, double y) const {
 }
 
 void Game::MouseDown(int button, double x, double y) {
-  GameState& s = State;
-  if (s.AbleAction == 0 || s.ShowMsg > 0) return;
+  if (play.AbleAction == 0 || play.ShowMsg > 0) return;
   if (button == 2) {
-    s.CSelStart.clear();
+    play.CSelStart.clear();
     return;
   }
-  if (button != 1 || s.GameOver != 0) return;
+  if (button != 1 || play.GameOver != 0) return;
   const std::string cell = CellRefAt(x, y);
-  if (!s.CSelStart.empty()) {
+  if (!play.CSelStart.empty()) {
     // A press in the anchor's row or column may be the start of a drag to its other end, which
     // the release then evaluates; a press anywhere else could never finish this selection, so
     // the player has moved on: the old selection goes and a new one starts there.
-    const bool anchorRead = s.CSelStart.size() == 2;
-    if (anchorRead && (cell[0] == s.CSelStart[0] || cell[1] == s.CSelStart[1])) return;
-    s.SelHint = false;
-    s.SelMissFlash = 0;
+    const bool anchorRead = play.CSelStart.size() == 2;
+    if (anchorRead && (cell[0] == play.CSelStart[0] || cell[1] == play.CSelStart[1])) return;
+    show.SelHint = false;
+    show.SelMissFlash = 0;
   }
-  s.CSelStart = cell;
-  s.CSelEnd = s.CSelStart;
+  play.CSelStart = cell;
+  play.CSelEnd = play.CSelStart;
 }
 
 void Game::MouseMove(double x, double y) {
-  State.CSelEnd = CellRefAt(x, y);
+  play.CSelEnd = CellRefAt(x, y);
 }
 
 void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
-  GameState& s = State;
-  if (s.ShowMsg == kMsgGameOver || s.AbleAction == 0) return;
-  if (s.ShowMsg <= 0) {
-    s.TScore = 0;
-    s.CheckMe = 1;
+  if (play.ShowMsg == kMsgGameOver || play.AbleAction == 0) return;
+  if (play.ShowMsg <= 0) {
+    play.TScore = 0;
+    play.CheckMe = 1;
     // Only a release on a selection is told it made no hand: a stray release before a press is
     // evaluated with the next selection at once, while its drag has only begun.
-    s.SelReleased = !s.CSelStart.empty();
+    show.SelReleased = !play.CSelStart.empty();
   } else {
     Dismiss();
   }

@@ -5,35 +5,24 @@
 namespace korvu {
 
 Game::Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic)
-    : m_profile(profile), m_hiScores(hiScores), m_random(random), m_cosmetic(cosmetic) {
-  SetCanvases({});
-}
+    : m_profile(profile),
+      m_hiScores(hiScores),
+      m_random(random),
+      m_cosmetic(cosmetic),
+      m_painter(cosmetic) {}
 
 void Game::SetCanvases(const GameCanvases& canvases) {
-  const auto pick = [this](Canvas* canvas) { return canvas ? canvas : &m_nowhere; };
-  m_pBox = pick(canvases.PBox);
-  m_pBox2 = pick(canvases.PBox2);
-  m_lvBox = pick(canvases.LvBox);
-  m_lvPic = pick(canvases.LVPic);
-  m_lvMix = pick(canvases.LVMix);
-  m_goBox = pick(canvases.GOBox);
-  for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
-    m_targetTile[i] = pick(canvases.TargetTile[i]);
-  }
-  m_pBox->SetFont({"Rockwell", 20.25, false});
-  m_lvBox->SetFont({"Arial Unicode MS", 14.25, false});
-  for (Canvas* tile : m_targetTile)
-    tile->SetFont({"Rockwell", 20.25, false});
+  m_painter.SetCanvases(canvases);
 }
 
 void Game::NullGrid() {
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
-      State.Grid[c][r] = kEmpty;
-      State.GridSpcl[c][r] = Marker::None;
+      play.Grid[c][r] = kEmpty;
+      play.GridSpcl[c][r] = Marker::None;
     }
   }
-  State.AbleAction = 0;
+  play.AbleAction = 0;
 }
 
 Tile Game::NewTile() {
@@ -45,47 +34,46 @@ Tile Game::NewTile() {
 void Game::MakeNewGrid() {
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
-      State.Grid[c][r] = r == kRows - 1 ? kEmpty : NewTile();
-      State.GridSpcl[c][r] = Marker::None;
+      play.Grid[c][r] = r == kRows - 1 ? kEmpty : NewTile();
+      play.GridSpcl[c][r] = Marker::None;
     }
   }
 }
 
 // The values a new game and a resumed game both start from: an empty board and a first target.
 void Game::StartValues() {
-  GameState& s = State;
   NullGrid();
-  s.Lv = 1;
-  s.Exp = 0;
-  s.NLv = 25;
-  s.Score = 0;
-  s.HandsMade = 0;
-  s.EchoProg = 0;
-  s.EchoMultiplier = 1;
-  s.HasExcellent = 0;
-  s.GameOver = 0;
-  s.GameTime = 0;
-  s.TargetProg = 1;
-  s.CoolDown = 0;
-  s.LvBurns = 0;
-  s.BestFile.clear();
-  s.CSelStart.clear();
-  s.CSelEnd.clear();
+  play.Lv = 1;
+  play.Exp = 0;
+  play.NLv = 25;
+  play.Score = 0;
+  play.HandsMade = 0;
+  play.EchoProg = 0;
+  play.EchoMultiplier = 1;
+  play.HasExcellent = 0;
+  play.GameOver = 0;
+  play.GameTime = 0;
+  play.TargetProg = 1;
+  play.CoolDown = 0;
+  play.LvBurns = 0;
+  play.BestFile.clear();
+  play.CSelStart.clear();
+  play.CSelEnd.clear();
   HardTarget(1);
-  s.ShowMsg = 0;
-  s.LvUpQueue.clear();
-  s.LvBestHand = "0000000000";
-  s.LvBestScore = 0;
-  s.LvScore = 0;
-  s.EchoPrevHand = "000000000";
-  s.EchoPrevLen = 0;
-  s.EchoPrevScore = 0;
+  play.ShowMsg = 0;
+  play.LvUpQueue.clear();
+  play.LvBestHand = "0000000000";
+  play.LvBestScore = 0;
+  play.LvScore = 0;
+  play.EchoPrevHand = "000000000";
+  play.EchoPrevLen = 0;
+  play.EchoPrevScore = 0;
   // Each game's milestones are judged on its own hands: the Great Move and Excellent histories
   // start empty instead of carrying another game's hands over.
-  s.PrevGridHS = 0;
-  s.LastNMove = 0;
-  s.Last5Score = {};
-  s.Last5HS = {};
+  play.PrevGridHS = 0;
+  play.LastNMove = 0;
+  play.Last5Score = {};
+  play.Last5HS = {};
 }
 
 void Game::ResetGame() {
@@ -94,81 +82,81 @@ void Game::ResetGame() {
   RefreshScore(Request::NewGame);
   RefreshLv(Request::NewGame);
   RefreshTarget(Request::NewGame);
-  State.Timer1Enabled = true;
-  State.Timer2Enabled = true;
+  host.Timer1Enabled = true;
+  host.Timer2Enabled = true;
   Timer1Tick();
 }
 
 void Game::Timer1Tick() {
-  m_pBox->Cls();
+  m_painter.PBox().Cls();
   ChkLevelUp();
   UpdGrid();
   PaintSel();
-  PaintBits();
+  m_painter.PaintBits(show);
   PaintTScore();
   RefreshScore();
   RefreshLv();
   RefreshTarget();
   RefreshEcho();
-  PaintLvUpBox();
-  PaintPerfLvUpBox();
-  PaintNoMovesBox();
-  PaintKorVuBox();
-  PaintNMoveBox();
-  PaintExBox();
+  m_painter.PaintLvUpBox(play, show);
+  m_painter.PaintPerfLvUpBox(play, show);
+  m_painter.PaintNoMovesBox(play, show);
+  m_painter.PaintKorVuBox(play, show);
+  m_painter.PaintNMoveBox(play, show);
+  m_painter.PaintExBox(play, show);
   PaintGOBox(0);
-  PaintPairKing();
-  StretchGrid();
+  m_painter.PaintPairKing(play, show);
+  m_painter.StretchGrid(host.VisibleBoardWidth);
 }
 
-bool Game::TickWasIdle(const GameState& before, std::uint64_t boardDraws) const {
+bool Game::TickWasIdle(const GameSnapshot& before, std::uint64_t boardDraws) const {
   if (m_random.Draws() != boardDraws) return false;
-  for (const auto& column : State.GridSpcl) {
+  for (const auto& column : play.GridSpcl) {
     for (const Marker mark : column) {
       if (mark != Marker::None) return false;
     }
   }
-  if (before.GlowFrame == State.GlowFrame) return before == State;
-  GameState same = before;
-  same.GlowFrame = State.GlowFrame;
-  return same == State;
+  if (before.play != play || before.host != host) return false;
+  if (before.show.GlowFrame == show.GlowFrame) return before.show == show;
+  Show same = before.show;
+  same.GlowFrame = show.GlowFrame;
+  return same == show;
 }
 
 void Game::Timer2Tick() {
-  ++State.GameTime;
+  ++play.GameTime;
   m_profile.TotalTime += 1;
 }
 
 void Game::Timer3Tick() {
-  if (State.SAQVisible && (State.GameOver == 1 || State.ShowMsg > 0)) State.SAQVisible = false;
+  if (host.SAQVisible && (play.GameOver == 1 || play.ShowMsg > 0)) host.SAQVisible = false;
 }
 
 void Game::ShowMessage(int msgNum) {
-  if (State.ShowMsg == 0) {
-    State.ShowMsg = msgNum;
+  if (play.ShowMsg == 0) {
+    play.ShowMsg = msgNum;
   } else {
-    State.MsgQ.push_back(msgNum);
+    play.MsgQ.push_back(msgNum);
   }
 }
 
 void Game::ShowMsgOnly(int msg) {
-  State.MsgQ.clear();
-  State.LvUpQueue.clear();  // the levels were rated when gained; only their boxes are dropped
-  State.ShowMsg = msg;
+  play.MsgQ.clear();
+  play.LvUpQueue.clear();  // the levels were rated when gained; only their boxes are dropped
+  play.ShowMsg = msg;
 }
 
 void Game::Dismiss() {
-  GameState& s = State;
-  if (s.ShowMsg == kMsgLevelUp && !s.LvUpQueue.empty()) s.LvUpQueue.pop_front();
-  if (s.ShowMsg == kMsgNoMoves) {
-    s.AbleAction = 0;
+  if (play.ShowMsg == kMsgLevelUp && !play.LvUpQueue.empty()) play.LvUpQueue.pop_front();
+  if (play.ShowMsg == kMsgNoMoves) {
+    play.AbleAction = 0;
     MakeNewGrid();
   }
-  if (!s.MsgQ.empty()) {
-    s.ShowMsg = s.MsgQ.front();
-    s.MsgQ.pop_front();
+  if (!play.MsgQ.empty()) {
+    play.ShowMsg = play.MsgQ.front();
+    play.MsgQ.pop_front();
   } else {
-    s.ShowMsg = 0;
+    play.ShowMsg = 0;
   }
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_painter.h"
 #include "core/game_state.h"
 #include "core/player_records.h"
 #include "platform/canvas.h"
-#include "platform/null_canvas.h"
 #include "platform/random.h"
 
 namespace korvu {
@@ -19,19 +19,6 @@ namespace korvu {
 // The optional argument of the procedures that keep state between ticks: a normal step, a clear
 // for a new game (-1) or a jump to the current values for a resumed game (-2).
 enum class Request { Step = 0, NewGame = -1, Resume = -2 };
-
-// The canvases the engine draws on. Any left unset draw nowhere.
-struct GameCanvases {
-  Canvas* PBox = nullptr;   // off-screen board, 5000 x 5000 twips
-  Canvas* PBox2 = nullptr;  // visible board
-  Canvas* LvBox = nullptr;  // level gauge
-  Canvas* LVPic = nullptr;  // box drawing canvas
-  Canvas* LVMix = nullptr;  // box blending canvas
-  Canvas* GOBox = nullptr;  // game-over box canvas
-  std::array<Canvas*, 5> TargetTile{};
-};
-
-inline constexpr double kBoardTwips = 5000;
 
 // A straight line of the board with its price in search mode.
 struct PricedLine {
@@ -69,7 +56,11 @@ class Game {
  public:
   Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic);
 
-  GameState State;
+  // The game's state in its three rooms: what the rules play on, what is only shown, and what
+  // the window and its timers need.
+  Play play;
+  Show show;
+  Host host;
   // Called at game over when the score beats the profile's best, to write the best-game file.
   std::function<void()> OnBestGame;
   // Called at game over just before the game enters the hi-score list, so that its rank counts
@@ -80,6 +71,9 @@ class Game {
   // however the program ends.
   std::function<void()> OnStoreProfile;
 
+  // A copy of the three rooms.
+  GameSnapshot Snapshot() const { return {play, show, host}; }
+
   void SetCanvases(const GameCanvases& canvases);
 
   // Timer entries.
@@ -89,7 +83,7 @@ class Game {
   // which shows on no tile when the board holds no multiplier block and no volatile. The ticks
   // after an idle one are idle too until an input or another timer changes the state, so a
   // window may skip them and draw nothing.
-  bool TickWasIdle(const GameState& before, std::uint64_t boardDraws) const;
+  bool TickWasIdle(const GameSnapshot& before, std::uint64_t boardDraws) const;
   std::uint64_t BoardDraws() const { return m_random.Draws(); }
   void Timer2Tick();     // the game clock
   void Timer3Tick();     // the leave-game panel's watch
@@ -132,9 +126,6 @@ class Game {
   // Levels.
   void ChkLevelUp();
   void RefreshLv(Request request = Request::Step);
-  // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
-  // level-up, later ticks to grey.
-  void DrawEXPCircle(double lvp, int flashTick);
   int RateLvScore();
   // The level with the gauge's completed fraction truncated to two decimals.
   double LevelReached() const;
@@ -154,28 +145,13 @@ class Game {
   void HardTarget(int tlv);
   bool ChkTarget(int x1, int y1, int x2, int y2);
   void RefreshTarget(Request request = Request::Step);
-  void PaintTarget();
 
   // Read-outs.
   void RefreshScore(Request request = Request::Step);
   void PaintTScore();
-  void PaintBits();
 
-  // Board drawing.
-  void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
-                double psz = 0, int glowFrame = -1);
-  void StretchGrid();
-
-  // Pop-up boxes.
-  void PaintLvUpBox();
-  void PaintPerfLvUpBox();
-  void PaintNoMovesBox();
-  void PaintKorVuBox();
-  void PaintNMoveBox();
-  void PaintExBox();
-  void PaintPairKing();
-  void PaintMiniTile(double x, double y, const std::string& tile);
-  // The game-over box's step; -1 closes it at once (the screen is left).
+  // The game-over box's step, drawn by the painter with the game's records, rank word and level;
+  // -1 closes it at once (the screen is left).
   void PaintGOBox(int request);
 
   // Saved game and leaving a game.
@@ -188,10 +164,9 @@ class Game {
   void CancelLeave();
 
   PlayerRecords& profile() { return m_profile; }
+  GamePainter& painter() { return m_painter; }
 
  private:
-  struct BoxLook;
-
   void Commit(int x1, int y1, int x2, int y2);
   void GreatMoveTest(double base, bool isTarget);
   void SpawnTile(int column);
@@ -201,7 +176,7 @@ class Game {
   void StoreRecords();
   void Dismiss();
   void FlashEcho(Rgb colour);
-  void AppendLog(std::string_view record) { State.BestFile += record; }
+  void AppendLog(std::string_view record) { play.BestFile += record; }
   void SetTargetLabel(int target);
   void StartValues();
   void LeaveScreen();
@@ -210,20 +185,12 @@ class Game {
   int TargetRowIndex(int target) const;
   int CellAt(double twips) const;
   std::string CellRefAt(double x, double y) const;
-  void PaintBox(int code, const BoxLook& look);
 
   PlayerRecords& m_profile;
   HiScoreBook& m_hiScores;
   Random& m_random;
   Random& m_cosmetic;
-  NullCanvas m_nowhere;
-  Canvas* m_pBox;
-  Canvas* m_pBox2;
-  Canvas* m_lvBox;
-  Canvas* m_lvPic;
-  Canvas* m_lvMix;
-  Canvas* m_goBox;
-  std::array<Canvas*, 5> m_targetTile;
+  GamePainter m_painter;
 };
 
 }  // namespace korvu

@@ -1,6 +1,5 @@
-// The game screen's state record: the board and every named state field, with their start-up
-// values, plus the values that single procedures keep between ticks (animation counters, phases,
-// milestone histories) and the texts and colours of the side panel's read-outs.
+// The game screen's state in three rooms, each field with its start-up value: Play (what the rules
+// read and write), Show (animation counters and read-out texts) and Host (window and timer flags).
 #pragma once
 
 #include <array>
@@ -45,8 +44,11 @@ struct LevelUpFigures {
   friend bool operator==(const LevelUpFigures&, const LevelUpFigures&) = default;
 };
 
-struct GameState {
-  // The board.
+// What the rules read and write: the board, the turn and its gates, score, level and experience,
+// volatiles, echoes, the target, the milestone histories, the pop-up queue and the game log. A
+// saved game keeps part of it and a replay of the same seed and moves reproduces all of it.
+struct Play {
+  // The board. GridDrop is part of the rules: the board accepts a move once every tile has landed.
   Board<Tile> Grid{};
   Board<Marker> GridSpcl{};
   Board<double> GridDrop{};
@@ -58,6 +60,9 @@ struct GameState {
   std::string CSelEnd;
   int ShowMsg = 0;
   std::deque<int> MsgQ;
+  // One entry per level-up box raised and not yet dismissed, oldest first: the front belongs to
+  // the box on screen (or the next one to come up).
+  std::deque<LevelUpFigures> LvUpQueue;
   int GameOver = 0;
   int DoingBurns = 0;
   std::int64_t GameTime = 0;
@@ -74,17 +79,10 @@ struct GameState {
   int HasExcellent = 0;
   std::int64_t GridHS = 0;
 
-  // The last committed hand, for the floating score and the flying tiles.
+  // The last committed hand: its final points and first cell.
   std::int64_t TScore = 0;
   int TXVal = 0;
   int TYVal = 0;
-  std::string BitTiles = "0000000000";
-  int BitLenX = 0;
-  int BitLenY = 0;
-  double BitX = 0;
-  double BitY = 0;
-  double BitVX = 0;
-  double BitVY = 0;
 
   std::string BestFile;  // the game log
   int NewHs = 0;
@@ -101,26 +99,9 @@ struct GameState {
   int EchoPrevLen = 0;
   std::string EchoPrevHand = "000000000000";
 
-  // Target. TargetPending stands for the "x" that HardTarget puts before the number until the
-  // next refresh.
+  // Target.
   int TargetProg = 1;
-  bool TargetPending = false;
   std::string TString = "0000000";
-
-  // Size grip.
-  double DragX = 0;
-  double DragY = 0;
-
-  // Leave-game panel (SAQframe) and game screen visibility.
-  bool SAQVisible = false;
-  bool ScreenVisible = false;
-
-  // Timers' running flags.
-  bool Timer1Enabled = false;
-  bool Timer2Enabled = false;
-  bool EchoTimerEnabled = false;
-  // Counts the echo timer's (re)starts so a window can restart its interval on each.
-  std::uint32_t EchoTimerStarts = 0;
 
   // Commit histories.
   std::int64_t PrevGridHS = 0;
@@ -128,8 +109,27 @@ struct GameState {
   std::array<double, 5> Last5Score{};
   std::array<std::int64_t, 5> Last5HS{};
 
-  // Board update.
+  // The hand count at the last burn step: the burn step runs once per hand.
   std::int64_t LastBurnHands = 0;
+
+  friend bool operator==(const Play&, const Play&) = default;
+};
+
+// What is only shown: animation counters and phases, the flying tiles and the texts and colours of
+// the side panel's read-outs. The rules never depend on it, except where an animation's step
+// starts a rule (the game-over box at the collapse's frame 18, the end of the burn animation, the
+// new target at the target animation's step 11).
+struct Show {
+  // The tiles of the last scoring hand flying off the board.
+  std::string BitTiles = "0000000000";
+  int BitLenX = 0;
+  int BitLenY = 0;
+  double BitX = 0;
+  double BitY = 0;
+  double BitVX = 0;
+  double BitVY = 0;
+
+  // Board update.
   int GlowFrame = 0;
   int GOFrame = 0;
   std::array<double, kCols> ColOff{};
@@ -152,15 +152,14 @@ struct GameState {
   int GaugeFlash = 0;
   int ShownTarget = 0;
   int TargetAnim = 0;
+  // The "x" that HardTarget puts before the target's number until the next refresh.
+  bool TargetPending = false;
 
   // Pop-up boxes: phase per code (index code - 1), streak positions, and the game-over box's own
-  // phase (0..15).
+  // phase (0..15). The level-up box draws LvUpShown, which it keeps while it fades out and
+  // empties once it has closed.
   std::array<int, kBoxCount> BoxPhase{};
   std::array<std::vector<std::optional<int>>, kBoxCount> Streaks{};
-  // One entry per level-up box raised and not yet dismissed, oldest first: the front belongs to
-  // the box on screen (or the next one to come up). The level-up box draws LvUpShown, which it
-  // keeps while it fades out and empties once it has closed.
-  std::deque<LevelUpFigures> LvUpQueue;
   std::optional<LevelUpFigures> LvUpShown;
   int GOPhase = 0;
 
@@ -174,10 +173,40 @@ struct GameState {
   std::array<double, 5> TargetTileTop{120, 120, 120, 120, 120};
   std::string Caption;  // window title
 
+  friend bool operator==(const Show&, const Show&) = default;
+};
+
+// What the window and its timers need: the timers' running flags, the leave-game panel and the
+// screen's visibility, the size grip's drag and the visible board's width.
+struct Host {
+  // Size grip.
+  double DragX = 0;
+  double DragY = 0;
+
+  // Leave-game panel (SAQframe) and game screen visibility.
+  bool SAQVisible = false;
+  bool ScreenVisible = false;
+
+  // Timers' running flags.
+  bool Timer1Enabled = false;
+  bool Timer2Enabled = false;
+  bool EchoTimerEnabled = false;
+  // Counts the echo timer's (re)starts so a window can restart its interval on each.
+  std::uint32_t EchoTimerStarts = 0;
+
   // The visible board's width in twips; mouse positions are mapped back through it.
   double VisibleBoardWidth = 5000;
 
-  friend bool operator==(const GameState&, const GameState&) = default;
+  friend bool operator==(const Host&, const Host&) = default;
+};
+
+// The three rooms together, where the whole state is kept aside and compared (an idle tick).
+struct GameSnapshot {
+  Play play;
+  Show show;
+  Host host;
+
+  friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };
 
 }  // namespace korvu

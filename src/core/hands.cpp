@@ -65,12 +65,12 @@ double Game::ChkGrid(int x1, int y1, int x2, int y2, bool priceOnly) {
   for (int k = 0; k < line.n; ++k) {
     const int x = line.x + k * line.dx;
     const int y = line.y + k * line.dy;
-    if (State.GridSpcl[x][y] == Marker::Multiplier) factor *= 1.25;
+    if (play.GridSpcl[x][y] == Marker::Multiplier) factor *= 1.25;
     if (k < 5) {
       // An empty cell is no tile: a line across one is no hand (two empties are no pair).
-      if (State.Grid[x][y].Empty()) return 0;
-      colours[k] = State.Grid[x][y].colour;
-      numbers[k] = State.Grid[x][y].number;
+      if (play.Grid[x][y].Empty()) return 0;
+      colours[k] = play.Grid[x][y].colour;
+      numbers[k] = play.Grid[x][y].number;
     }
   }
   int base = 0;
@@ -79,7 +79,7 @@ double Game::ChkGrid(int x1, int y1, int x2, int y2, bool priceOnly) {
   } else if (line.n >= 3 && line.n <= 5) {
     base = BaseScore(Pattern(colours, line.n), Pattern(numbers, line.n), line.n);
   }
-  if (!priceOnly && base > 0) State.BitTiles = GetHand(x1, y1, x2, y2);
+  if (!priceOnly && base > 0) show.BitTiles = GetHand(x1, y1, x2, y2);
   if (!priceOnly && base == 1500) {
     ShowMessage(kMsgKorVu);
     m_profile.TotalKorVus += 1;
@@ -110,7 +110,7 @@ std::string Game::GetHand(int x1, int y1, int x2, int y2) const {
     const int x = line.x + k * line.dx;
     const int y = line.y + k * line.dy;
     if (!OnBoard(x, y)) break;
-    hand += State.Grid[x][y].Code();
+    hand += play.Grid[x][y].Code();
   }
   return hand;
 }

@@ -17,39 +17,37 @@ double Round15(double value) {
 }
 
 void Game::ChkEcho(int x1, int y1, int x2, int y2) {
-  GameState& s = State;
-  LineTexts hand = ReadLineTexts(s.Grid, x1, y1, x2, y2);
-  if (hand.n == s.EchoPrevLen) {
-    const std::string prev = s.EchoPrevHand.substr(0, 2 * static_cast<std::size_t>(hand.n));
+  LineTexts hand = ReadLineTexts(play.Grid, x1, y1, x2, y2);
+  if (hand.n == play.EchoPrevLen) {
+    const std::string prev = play.EchoPrevHand.substr(0, 2 * static_cast<std::size_t>(hand.n));
     if (prev == hand.fwd || prev == hand.rev) AddEcho();
   }
-  s.EchoPrevLen = hand.n;
-  s.EchoPrevHand = std::move(hand.fwd);
+  play.EchoPrevLen = hand.n;
+  play.EchoPrevHand = std::move(hand.fwd);
 }
 
 void Game::AddEcho() {
-  GameState& s = State;
-  s.EchoProg += 1;
-  s.EchoMultiplier = Round15(s.EchoMultiplier + 0.05 * s.Lv);
+  play.EchoProg += 1;
+  play.EchoMultiplier = Round15(play.EchoMultiplier + 0.05 * play.Lv);
   m_profile.TotalEchoUps += 1;
-  if (s.EchoMultiplier > m_profile.LargestEcho) m_profile.LargestEcho = s.EchoMultiplier;
+  if (play.EchoMultiplier > m_profile.LargestEcho) m_profile.LargestEcho = play.EchoMultiplier;
   FlashEcho({0, 255, 0});
 }
 
 void Game::FlashEcho(Rgb colour) {
-  State.EchoLabelColour = colour;
-  State.EchoTimerEnabled = true;
-  State.EchoTimerStarts += 1;
+  show.EchoLabelColour = colour;
+  host.EchoTimerEnabled = true;
+  host.EchoTimerStarts += 1;
 }
 
 void Game::EchoTimerTick() {
-  State.EchoLabelColour = kWhite;
-  State.EchoTimerEnabled = false;
+  show.EchoLabelColour = kWhite;
+  host.EchoTimerEnabled = false;
 }
 
 void Game::RefreshEcho() {
-  const std::string m = State.EchoMultiplier == 1 ? "1.0" : NumText(State.EchoMultiplier);
-  State.EchoLabel = std::to_string(State.EchoProg) + "     (x" + m + ")";
+  const std::string m = play.EchoMultiplier == 1 ? "1.0" : NumText(play.EchoMultiplier);
+  show.EchoLabel = std::to_string(play.EchoProg) + "     (x" + m + ")";
 }
 
 }  // namespace korvu

@@ -8,69 +8,67 @@
 namespace korvu {
 
 void Game::ChkLevelUp() {
-  GameState& s = State;
-  if (s.Exp < static_cast<double>(s.NLv)) return;
-  s.Lv += 1;
+  if (play.Exp < static_cast<double>(play.NLv)) return;
+  play.Lv += 1;
   m_profile.TotalLevelUps += 1;
-  s.CoolDown = 0;
-  s.LvBurns = s.Lv;
-  s.Exp -= static_cast<double>(s.NLv);
-  s.NLv = static_cast<std::int64_t>(s.Lv) * 14 + 10;
+  play.CoolDown = 0;
+  play.LvBurns = play.Lv;
+  play.Exp -= static_cast<double>(play.NLv);
+  play.NLv = static_cast<std::int64_t>(play.Lv) * 14 + 10;
   AppendLog("LU|");
   // The completed level is rated and its figures are fixed now, whether or not its box is ever
   // drawn (a box can be dismissed before a tick draws it, wait behind other boxes or be dropped
   // at game over); the next level's figures start from here.
-  LevelUpFigures done{s.LvScore, s.LvBestScore, s.LvBestHand, RateLvScore()};
-  s.LvScore = 0;
-  s.LvBestScore = 0;
-  s.LvBestHand.clear();
-  if (s.GameOver == 0) {
+  LevelUpFigures done{play.LvScore, play.LvBestScore, play.LvBestHand, RateLvScore()};
+  play.LvScore = 0;
+  play.LvBestScore = 0;
+  play.LvBestHand.clear();
+  if (play.GameOver == 0) {
     ShowMessage(kMsgLevelUp);
-    s.LvUpQueue.push_back(std::move(done));
+    play.LvUpQueue.push_back(std::move(done));
   }
-  if (s.Lv == 2 && s.HandsMade == 13 && s.Score == 325) {
+  if (play.Lv == 2 && play.HandsMade == 13 && play.Score == 325) {
     ShowMessage(kMsgPairKing);
     AppendLog("*5|");
   }
 }
 
 void Game::RefreshLv(Request request) {
-  GameState& s = State;
   if (request == Request::NewGame) {
-    s.GaugeExp = 0;
-    s.GaugeNLv = 0;
-    s.GaugeFlash = 0;
+    show.GaugeExp = 0;
+    show.GaugeNLv = 0;
+    show.GaugeFlash = 0;
     return;
   }
   if (request == Request::Resume) {
-    s.GaugeExp = s.Exp;
-    s.GaugeNLv = static_cast<double>(s.NLv);
-    s.GaugeFlash = 0;
+    show.GaugeExp = play.Exp;
+    show.GaugeNLv = static_cast<double>(play.NLv);
+    show.GaugeFlash = 0;
     return;
   }
-  if (s.GaugeNLv == 0) s.GaugeNLv = static_cast<double>(s.NLv);
-  if (s.GaugeExp != s.Exp && s.GaugeExp < s.GaugeNLv) s.GaugeExp += 0.5;
-  if (s.GaugeExp == s.GaugeNLv) s.GaugeFlash += 1;
-  if (s.GaugeFlash == 21) {
-    s.GaugeFlash = 0;
-    s.GaugeExp = 0;
-    s.GaugeNLv = static_cast<double>(s.NLv);
+  if (show.GaugeNLv == 0) show.GaugeNLv = static_cast<double>(play.NLv);
+  if (show.GaugeExp != play.Exp && show.GaugeExp < show.GaugeNLv) show.GaugeExp += 0.5;
+  if (show.GaugeExp == show.GaugeNLv) show.GaugeFlash += 1;
+  if (show.GaugeFlash == 21) {
+    show.GaugeFlash = 0;
+    show.GaugeExp = 0;
+    show.GaugeNLv = static_cast<double>(play.NLv);
   }
 
-  m_lvBox->Cls();
-  m_lvBox->SetDrawWidth(4);
-  m_lvBox->Circle(2995, 385, 320, {40, 40, 40});
-  if (s.GaugeNLv != 0) {
-    const double r = s.GaugeExp / s.GaugeNLv;
-    if (r != 0) DrawEXPCircle(r, s.GaugeFlash);
+  m_painter.LvBox().Cls();
+  m_painter.LvBox().SetDrawWidth(4);
+  m_painter.LvBox().Circle(2995, 385, 320, {40, 40, 40});
+  if (show.GaugeNLv != 0) {
+    const double r = show.GaugeExp / show.GaugeNLv;
+    if (r != 0) m_painter.DrawEXPCircle(r, show.GaugeFlash);
   }
-  m_lvBox->SetForeColor(kWhite);
-  const std::string level = std::to_string(s.Lv);
-  m_lvBox->SetCurrent(level.size() >= 2 ? 2830 : 2915, 200);
-  m_lvBox->Print(level);
+  m_painter.LvBox().SetForeColor(kWhite);
+  const std::string level = std::to_string(play.Lv);
+  m_painter.LvBox().SetCurrent(level.size() >= 2 ? 2830 : 2915, 200);
+  m_painter.LvBox().Print(level);
 }
 
-void Game::DrawEXPCircle(double lvp, int flashTick) {
+void GamePainter::DrawEXPCircle(double lvp, int flashTick) {
   Rgb outer;
   Rgb inner;
   if (flashTick <= 5) {
@@ -96,9 +94,8 @@ void Game::DrawEXPCircle(double lvp, int flashTick) {
 }
 
 int Game::RateLvScore() {
-  GameState& s = State;
-  const int i = std::clamp(s.Lv - 1, 0, 24);
-  const double levelScore = static_cast<double>(s.LvScore);
+  const int i = std::clamp(play.Lv - 1, 0, 24);
+  const double levelScore = static_cast<double>(play.LvScore);
   const double best = m_profile.LvRecords[i];
   m_profile.LvTotals[i] += levelScore;
   m_profile.LvCounts[i] += 1;

@@ -27,22 +27,21 @@ std::string GetGameTime(std::int64_t seconds) {
 }
 
 void Game::RefreshScore(Request request) {
-  GameState& s = State;
   const std::string title = "Kor-Vu: " + RemoveExt(m_profile.ProfileName);
   if (request == Request::NewGame) {
-    s.ShownScore = 0;
-    s.ScoreLabel = "0";
-    s.Caption = title;
+    show.ShownScore = 0;
+    show.ScoreLabel = "0";
+    show.Caption = title;
     return;
   }
   if (request == Request::Resume) {
-    s.ShownScore = s.Score;
-    s.ScoreLabel = Commatise(s.Score);
-    s.Caption = title;
+    show.ShownScore = play.Score;
+    show.ScoreLabel = Commatise(play.Score);
+    show.Caption = title;
     return;
   }
-  if (s.Score == s.ShownScore) return;
-  const std::int64_t d = s.Score - s.ShownScore;
+  if (play.Score == show.ShownScore) return;
+  const std::int64_t d = play.Score - show.ShownScore;
   std::int64_t step = 0;
   for (const std::int64_t size : {10000, 1000, 100, 10, 1}) {
     if (d >= size) {
@@ -50,34 +49,33 @@ void Game::RefreshScore(Request request) {
       break;
     }
   }
-  s.ShownScore += step;
-  s.ScoreLabel = Commatise(s.ShownScore);
-  s.Caption = title;
+  show.ShownScore += step;
+  show.ScoreLabel = Commatise(show.ShownScore);
+  show.Caption = title;
 }
 
 void Game::PaintTScore() {
-  GameState& s = State;
-  if (s.TScore == 0) {
-    s.TScoreFrame = 0;
+  if (play.TScore == 0) {
+    show.TScoreFrame = 0;
     return;
   }
-  if (s.Score != s.TScoreOf) {
-    s.TScoreOf = s.Score;
-    s.TScoreFrame = 0;
+  if (play.Score != show.TScoreOf) {
+    show.TScoreOf = play.Score;
+    show.TScoreFrame = 0;
   }
-  s.TScoreFrame += 1;
-  const int f = s.TScoreFrame;
-  if (s.TYVal < 2) s.TYVal = 2;
-  if (s.TXVal > 8) s.TXVal = 8;
-  const double x0 = 500.0 * s.TXVal + 200;
-  const double y = 570.0 * s.TYVal - 490 - 23.0 * f;
+  show.TScoreFrame += 1;
+  const int f = show.TScoreFrame;
+  if (play.TYVal < 2) play.TYVal = 2;
+  if (play.TXVal > 8) play.TXVal = 8;
+  const double x0 = 500.0 * play.TXVal + 200;
+  const double y = 570.0 * play.TYVal - 490 - 23.0 * f;
   if (f > 20) {
-    s.TScore = 0;
-    s.TScoreFrame = 0;
+    play.TScore = 0;
+    show.TScoreFrame = 0;
     return;
   }
   const int k = f < 15 ? 0 : f - 14;
-  const std::string digits = std::to_string(s.TScore);
+  const std::string digits = std::to_string(play.TScore);
   const auto digitAt = [&](std::size_t i) {
     return digits[i] < '0' || digits[i] > '9' ? 0 : digits[i] == '0' ? 10 : digits[i] - '0';
   };
@@ -88,39 +86,39 @@ void Game::PaintTScore() {
     if (d == 0) continue;
     const double cx = x0 + 190.3 * static_cast<double>(i) + 173 / 2.0;
     const double cy = y + 220.4 / 2;
-    m_pBox->PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315, 270.0 * k,
-                         315.0 * (d - 1), 270, 315, RasterOp::And);
+    m_painter.PBox().PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315,
+                                  270.0 * k, 315.0 * (d - 1), 270, 315, RasterOp::And);
   }
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const int d = digitAt(i);
     if (d == 0) continue;
-    m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173, 220.4,
-                         20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4, RasterOp::Or);
+    m_painter.PBox().PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y,
+                                  173, 220.4, 20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173,
+                                  220.4, RasterOp::Or);
   }
 }
 
-void Game::PaintBits() {
-  GameState& s = State;
-  if (s.BitVX == 0) return;
-  const int dx = s.BitLenX > 1 ? 1 : 0;
+void GamePainter::PaintBits(Show& show) {
+  if (show.BitVX == 0) return;
+  const int dx = show.BitLenX > 1 ? 1 : 0;
   const int dy = 1 - dx;
   const auto digit = [&](std::size_t at) {
-    const char c = at < s.BitTiles.size() ? s.BitTiles[at] : '0';
+    const char c = at < show.BitTiles.size() ? show.BitTiles[at] : '0';
     return c >= '0' && c <= '9' ? c - '0' : 0;
   };
   for (int j = 0; j < 5; ++j) {
-    if (j >= 2 && s.BitLenX < j + 1 && s.BitLenY < j + 1) continue;
-    DrawTile(s.BitX + j * dx, s.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
+    if (j >= 2 && show.BitLenX < j + 1 && show.BitLenY < j + 1) continue;
+    DrawTile(show.BitX + j * dx, show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
   }
   m_pBox->SetDrawWidth(3);
-  m_pBox->Line(500 * s.BitX, 500 * s.BitY, 500 * (s.BitX + s.BitLenX), 500 * (s.BitY + s.BitLenY),
-               kWhite, LineKind::Box);
-  s.BitX += s.BitVX;
-  s.BitY += s.BitVY;
-  s.BitVY += 0.09;
-  if (s.BitY >= 10) {
-    s.BitVX = 0;
-    s.BitX = -1;
+  m_pBox->Line(500 * show.BitX, 500 * show.BitY, 500 * (show.BitX + show.BitLenX),
+               500 * (show.BitY + show.BitLenY), kWhite, LineKind::Box);
+  show.BitX += show.BitVX;
+  show.BitY += show.BitVY;
+  show.BitVY += 0.09;
+  if (show.BitY >= 10) {
+    show.BitVX = 0;
+    show.BitX = -1;
   }
 }
 

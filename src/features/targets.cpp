@@ -38,7 +38,7 @@ int Game::TargetRowIndex(int target) const {
 }
 
 void Game::SetTargetLabel(int target) {
-  State.TLabel = "for " + Commatise(TList()[TargetRowIndex(target)].bonus) + " pts";
+  show.TLabel = "for " + Commatise(TList()[TargetRowIndex(target)].bonus) + " pts";
 }
 
 void Game::NewTarget(int tp) {
@@ -47,34 +47,33 @@ void Game::NewTarget(int tp) {
   for (int i = 0; i < n; ++i)
     s += NewTile().Code();
   s += kFiller;
-  State.TString = s;
+  play.TString = s;
   AppendLog("T" + s + "|");
 }
 
 void Game::HardTarget(int tlv) {
   NewTarget(tlv);
-  PaintTarget();
-  State.TargetProg = tlv;
-  State.TargetPending = true;
+  m_painter.PaintTarget(play);
+  play.TargetProg = tlv;
+  show.TargetPending = true;
   SetTargetLabel(tlv);
 }
 
 bool Game::ChkTarget(int x1, int y1, int x2, int y2) {
-  GameState& s = State;
-  LineTexts hand = ReadLineTexts(s.Grid, x1, y1, x2, y2);
+  LineTexts hand = ReadLineTexts(play.Grid, x1, y1, x2, y2);
   const int n = hand.n;
-  if (n != TList()[TargetRowIndex(s.TargetProg)].tiles) return false;
-  const std::string prev = s.TString.substr(0, 2 * static_cast<std::size_t>(n));
+  if (n != TList()[TargetRowIndex(play.TargetProg)].tiles) return false;
+  const std::string prev = play.TString.substr(0, 2 * static_cast<std::size_t>(n));
   if (prev != hand.fwd && prev != hand.rev) return false;
-  s.BitTiles = std::move(hand.fwd);
+  show.BitTiles = std::move(hand.fwd);
   double* counts[] = {&m_profile.TotalTargets2, &m_profile.TotalTargets3, &m_profile.TotalTargets4,
                       &m_profile.TotalTargets5};
   if (n >= 2 && n <= 5) *counts[n - 2] += 1;
   return true;
 }
 
-void Game::PaintTarget() {
-  const std::string& t = State.TString;
+void GamePainter::PaintTarget(const Play& play) {
+  const std::string& t = play.TString;
   for (int i = 1; i <= 5; ++i) {
     const std::size_t at = 2 * static_cast<std::size_t>(i) - 2;
     const char c = at < t.size() ? t[at] : '5';
@@ -90,57 +89,56 @@ void Game::PaintTarget() {
 }
 
 void Game::RefreshTarget(Request request) {
-  GameState& s = State;
   if (request != Request::Step) {
     // A game left in the middle of a change would otherwise keep its strip out of view.
-    s.TargetTileTop.fill(120);
-    s.TLabelLeft = 240;
-    s.TLabelColour = kWhite;
-    s.TargetAnim = 0;
+    show.TargetTileTop.fill(120);
+    show.TLabelLeft = 240;
+    show.TLabelColour = kWhite;
+    show.TargetAnim = 0;
   }
   if (request == Request::NewGame) {
-    s.ShownTarget = 0;
+    show.ShownTarget = 0;
     return;
   }
   if (request == Request::Resume) {
-    s.ShownTarget = s.TargetProg;
-    PaintTarget();
-    SetTargetLabel(s.TargetProg);
+    show.ShownTarget = play.TargetProg;
+    m_painter.PaintTarget(play);
+    SetTargetLabel(play.TargetProg);
     return;
   }
-  if (s.TargetPending) {
-    s.TargetPending = false;
-    s.ShownTarget = s.TargetProg;
+  if (show.TargetPending) {
+    show.TargetPending = false;
+    show.ShownTarget = play.TargetProg;
     return;
   }
-  if (s.TargetProg == s.ShownTarget) return;
-  s.TargetAnim += 1;
-  const int step = s.TargetAnim;
+  if (play.TargetProg == show.ShownTarget) return;
+  show.TargetAnim += 1;
+  const int step = show.TargetAnim;
   if (step <= 10) {
     for (int i = 0; i < 5; ++i)
-      s.TargetTileTop[i] = i % 2 == 0 ? 120 - 70 * step : 120 + 110 * step;
-    s.TLabelLeft = 240 + 40 * step;
-    s.TLabelColour = FadeColour(step);
+      show.TargetTileTop[i] = i % 2 == 0 ? 120 - 70 * step : 120 + 110 * step;
+    show.TLabelLeft = 240 + 40 * step;
+    show.TLabelColour = FadeColour(step);
     return;
   }
   if (step == 11) {
-    NewTarget(s.TargetProg);
-    PaintTarget();
-    SetTargetLabel(s.TargetProg);
+    NewTarget(play.TargetProg);
+    m_painter.PaintTarget(play);
+    SetTargetLabel(play.TargetProg);
   }
   if (step <= 20) {
     const int t = 10 - (step - 10);
     for (int i = 0; i < 5; ++i)
-      s.TargetTileTop[i] = i % 2 == 0 ? 120 + 110 * t : 120 - 70 * t;
-    s.TLabelLeft = 240 - 40 * t;
-    s.TLabelColour = FadeColour(t);
+      show.TargetTileTop[i] = i % 2 == 0 ? 120 + 110 * t : 120 - 70 * t;
+    show.TLabelLeft = 240 - 40 * t;
+    show.TLabelColour = FadeColour(t);
     return;
   }
-  s.TargetTileTop.fill(120);
-  s.TLabelColour = kWhite;
-  s.TLabelLeft = 240;
-  s.ShownTarget = s.TargetProg;
-  s.TargetAnim = 0;
+  show.TargetTileTop.fill(120);
+  show.TLabelColour = kWhite;
+  show.TLabelLeft = 240;
+  show.ShownTarget = play.TargetProg;
+  show.TargetAnim = 0;
 }
 
 }  // namespace korvu

@@ -13,20 +13,18 @@ int BurnLv(int level) {
 }
 
 bool Game::AllowBurns() {
-  GameState& s = State;
-  const int cd = BurnLv(s.Lv);
+  const int cd = BurnLv(play.Lv);
   if (cd == 0) return false;
-  if (s.LvBurns <= 0) {
-    if (s.CoolDown == 0) s.CoolDown = cd;
-    s.LvBurns = s.Lv;
+  if (play.LvBurns <= 0) {
+    if (play.CoolDown == 0) play.CoolDown = cd;
+    play.LvBurns = play.Lv;
   }
-  return s.CoolDown <= 0;
+  return play.CoolDown <= 0;
 }
 
 void Game::DoBurns() {
-  GameState& s = State;
   for (int x = 0; x < kCols; ++x) {
-    if (s.GridSpcl[x][kRows - 1] == Marker::Volatile) {
+    if (play.GridSpcl[x][kRows - 1] == Marker::Volatile) {
       EndGame();
       return;
     }
@@ -34,40 +32,41 @@ void Game::DoBurns() {
   bool burned = false;
   for (int x = 0; x < kCols; ++x) {
     for (int y = 0; y < kRows - 1; ++y) {
-      if (s.GridSpcl[x][y] == Marker::Volatile && s.GridSpcl[x][y + 1] != Marker::Volatile) {
-        s.BurnList.push_back(std::to_string(x) + std::to_string(y + 1) + s.Grid[x][y + 1].Code());
-        s.Grid[x][y + 1] = kEmpty;
+      if (play.GridSpcl[x][y] == Marker::Volatile && play.GridSpcl[x][y + 1] != Marker::Volatile) {
+        play.BurnList.push_back(std::to_string(x) + std::to_string(y + 1) +
+                                play.Grid[x][y + 1].Code());
+        play.Grid[x][y + 1] = kEmpty;
         burned = true;
       }
-      if (s.GridSpcl[x][y] == Marker::NewVolatile) s.GridSpcl[x][y] = Marker::Volatile;
+      if (play.GridSpcl[x][y] == Marker::NewVolatile) play.GridSpcl[x][y] = Marker::Volatile;
     }
   }
-  if (!burned) s.DoingBurns = 0;
+  if (!burned) play.DoingBurns = 0;
 }
 
 double Game::LevelReached() const {
-  if (State.NLv == 0) return State.Lv;
+  if (play.NLv == 0) return play.Lv;
   // Exp * 100 / NLv is exact for whole numbers, where Exp / NLv * 100 can land a hair below a
   // whole percentage and lose it to the truncation.
-  return State.Lv + std::floor(State.Exp * 100 / static_cast<double>(State.NLv)) / 100;
+  return play.Lv + std::floor(play.Exp * 100 / static_cast<double>(play.NLv)) / 100;
 }
 
 void Game::EndGame() {
-  GameState& s = State;
-  s.GameOver = 1;
-  s.DoingBurns = 1;
+  play.GameOver = 1;
+  play.DoingBurns = 1;
   // A game that is over can only be left as finished, through the Main Menu button: the
   // leave-game panel closes now, not at its watch's next tick.
-  s.SAQVisible = false;
+  host.SAQVisible = false;
   m_profile.GamesFinished += 1;
-  m_profile.SumHands += static_cast<double>(s.HandsMade);
+  m_profile.SumHands += static_cast<double>(play.HandsMade);
   m_profile.SumLevels += LevelReached();
-  m_profile.SumScores += static_cast<double>(s.Score);
-  m_profile.SumTargets += s.TargetProg - 1;
+  m_profile.SumScores += static_cast<double>(play.Score);
+  m_profile.SumTargets += play.TargetProg - 1;
   if (OnReloadHiScores) OnReloadHiScores();
-  s.NewHs = m_hiScores.AddHiScore(static_cast<double>(s.Score), RemoveExt(m_profile.ProfileName),
-                                  s.Lv, static_cast<double>(s.HandsMade), m_profile.ProfileId);
-  if (static_cast<double>(s.Score) > m_profile.BestScore && OnBestGame) OnBestGame();
+  play.NewHs =
+      m_hiScores.AddHiScore(static_cast<double>(play.Score), RemoveExt(m_profile.ProfileName),
+                            play.Lv, static_cast<double>(play.HandsMade), m_profile.ProfileId);
+  if (static_cast<double>(play.Score) > m_profile.BestScore && OnBestGame) OnBestGame();
   if (OnStoreProfile) {
     // The file takes the finished game's records at once, so the profile, the hi-score list and
     // the best file agree even if the program never gets to leave the game. In memory the
@@ -86,10 +85,9 @@ void Game::EndGame() {
 }
 
 void Game::PaintBurns() {
-  GameState& s = State;
-  s.BurnFrame += 1;
-  const double f = (s.BurnFrame - 7) / 11.0;
-  for (const std::string& entry : s.BurnList) {
+  show.BurnFrame += 1;
+  const double f = (show.BurnFrame - 7) / 11.0;
+  for (const std::string& entry : play.BurnList) {
     const std::optional<Tile> tile = ParseCellCode(entry.size() == 4 ? entry.substr(2) : "");
     if (!tile || tile->Empty() || entry[0] < '0' || entry[0] > '9' || entry[1] < '0' ||
         entry[1] > '9') {
@@ -97,16 +95,16 @@ void Game::PaintBurns() {
     }
     const int x = entry[0] - '0';
     const int y = entry[1] - '0';
-    if (s.BurnFrame < 7) {
-      DrawTile(x, y, tile->colour, tile->number);
+    if (show.BurnFrame < 7) {
+      m_painter.DrawTile(x, y, tile->colour, tile->number);
     } else {
-      DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
+      m_painter.DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
     }
   }
   if (f >= 0.95) {
-    s.BurnFrame = 0;
-    s.DoingBurns = 0;
-    s.BurnList.clear();
+    show.BurnFrame = 0;
+    play.DoingBurns = 0;
+    play.BurnList.clear();
   }
 }
 

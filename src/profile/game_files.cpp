@@ -11,8 +11,8 @@ void KeepGameOnDisk(Game& game, Storage& storage) {
     // A best file is never replaced by a lower game, even when the profile's own best score is
     // behind the file (a profile restored from an older copy, say).
     const auto held = ScoreOfBestFile(storage.BestFilePath());
-    if (held && *held >= static_cast<double>(game.State.Score)) return;
-    storage.AddCloseBF(game.State);
+    if (held && *held >= static_cast<double>(game.play.Score)) return;
+    storage.AddCloseBF(game.play);
   };
   game.OnReloadHiScores = [&storage] { storage.ReloadHSList(); };
   game.OnStoreProfile = [&storage] { storage.SaveProfile(); };
@@ -44,9 +44,8 @@ std::optional<double> ScoreOfBestFile(const std::filesystem::path& path) {
 
 void SaveAtSessionEnd(Game& game, Storage& storage, const std::string& date) {
   if (!storage.ProfileActive()) return;
-  GameState& s = game.State;
-  if (s.ScreenVisible) {
-    if (s.GameOver == 1) {
+  if (game.host.ScreenVisible) {
+    if (game.play.GameOver == 1) {
       game.MainMenuButton();
     } else {
       game.SaveAndQuit(date);

@@ -256,22 +256,22 @@ bool Storage::SaveHSList() {
   return true;
 }
 
-void Storage::AddCloseBF(GameState& state) {
+void Storage::AddCloseBF(Play& play) {
   try {
     const std::string name = RemoveExt(m_profile.ProfileName);
     // A file name made by a program that writes Windows-1252 names is no UTF-8; its bytes are
     // then the Windows-1252 name the log holds.
     const std::string shownName = IsUtf8(name) ? name : Cp1252ToUtf8(name);
     const std::string record =
-        "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(state.Score) + "|" +
-        std::to_string(state.HandsMade) + "|" + std::to_string(state.TargetProg) + "|" + shownName +
-        "|" + std::to_string(state.GameTime) + "|" + ShortDate(Now()) + "|Q ~~~~~~~~~";
+        "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(play.Score) + "|" +
+        std::to_string(play.HandsMade) + "|" + std::to_string(play.TargetProg) + "|" + shownName +
+        "|" + std::to_string(play.GameTime) + "|" + ShortDate(Now()) + "|Q ~~~~~~~~~";
     const std::string noise = NoiseText(50);
-    state.BestFile = "!Kor-Vu!" + state.BestFile + record + Cp1252ToUtf8(noise);
+    play.BestFile = "!Kor-Vu!" + play.BestFile + record + Cp1252ToUtf8(noise);
     // A name Windows-1252 cannot hold (a file name that is not UTF-8 reads with replacement
     // characters) is written with "?" in the log, as in the hi-score list; the file itself takes
     // the profile's real file name.
-    m_store.RTB = Utf8ToCp1252Lossy(state.BestFile);
+    m_store.RTB = Utf8ToCp1252Lossy(play.BestFile);
     TrySaveRTB(BestFilePath());
   } catch (const std::exception& e) {
     Report("Bestfile", kErrFileAccess, e.what());

@@ -106,7 +106,7 @@ class Storage {
   std::string NoiseText(int n);
 
   // Best-game file: closes the game log with its summary and writes it.
-  void AddCloseBF(GameState& state);
+  void AddCloseBF(Play& play);
 
  private:
   // SaveRTB with its own report; false when the write failed.

@@ -1,8 +1,9 @@
-// Drawing one tile into the off-screen board, and the stretch onto the visible board.
+// The game painter: its canvases, one tile drawn into the off-screen board, and the stretch onto
+// the visible board.
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "core/game_painter.h"
 
 namespace korvu {
 
@@ -13,8 +14,29 @@ constexpr Rgb kMultiplierColour[5] = {
 
 }  // namespace
 
-void Game::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, double psz,
-                    int glowFrame) {
+GamePainter::GamePainter(Random& cosmetic) : m_cosmetic(cosmetic) {
+  SetCanvases({});
+}
+
+void GamePainter::SetCanvases(const GameCanvases& canvases) {
+  const auto pick = [this](Canvas* canvas) { return canvas ? canvas : &m_nowhere; };
+  m_pBox = pick(canvases.PBox);
+  m_pBox2 = pick(canvases.PBox2);
+  m_lvBox = pick(canvases.LvBox);
+  m_lvPic = pick(canvases.LVPic);
+  m_lvMix = pick(canvases.LVMix);
+  m_goBox = pick(canvases.GOBox);
+  for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
+    m_targetTile[i] = pick(canvases.TargetTile[i]);
+  }
+  m_pBox->SetFont({"Rockwell", 20.25, false});
+  m_lvBox->SetFont({"Arial Unicode MS", 14.25, false});
+  for (Canvas* tile : m_targetTile)
+    tile->SetFont({"Rockwell", 20.25, false});
+}
+
+void GamePainter::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, double psz,
+                           int glowFrame) {
   double x = xPos;
   double y = yPos;
   if (IsVolatile(spcl)) {
@@ -41,8 +63,8 @@ void Game::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, d
   m_pBox->Print(std::to_string(nVal));
 }
 
-void Game::StretchGrid() {
-  const double side = State.VisibleBoardWidth / 15;
+void GamePainter::StretchGrid(double visibleWidth) {
+  const double side = visibleWidth / 15;
   m_pBox2->Cls();
   m_pBox2->Blit(*m_pBox, {0, 0, side, side}, {0, 0, kBoardTwips / 15, kBoardTwips / 15},
                 RasterOp::Copy);

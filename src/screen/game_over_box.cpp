@@ -16,23 +16,29 @@ constexpr int kGOStarDim = 90;
 }  // namespace
 
 void Game::PaintGOBox(int request) {
-  GameState& s = State;
+  // The rank word only means something once the game has entered the list.
+  const std::string rank = play.GameOver == 1 ? m_hiScores.RankWord(play.NewHs) : std::string();
+  m_painter.PaintGOBox(request, play, show, {m_profile, rank, LevelReached()});
+}
+
+void GamePainter::PaintGOBox(int request, const Play& play, Show& show,
+                             const GameOverFacts& facts) {
   if (request == -1) {
-    s.GOPhase = 0;
+    show.GOPhase = 0;
     return;
   }
-  if (s.GameOver == 0) return;
+  if (play.GameOver == 0) return;
   m_goBox->Cls();
   m_lvMix->Cls();
-  if (s.GOPhase == 0 && s.ShowMsg == 0) return;
-  s.GOPhase += s.ShowMsg == kMsgGameOver ? 1 : -1;
-  if (s.GOPhase > 15) s.GOPhase = 15;
-  if (s.GOPhase <= 0) {
-    s.GOPhase = 0;
+  if (show.GOPhase == 0 && play.ShowMsg == 0) return;
+  show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
+  if (show.GOPhase > 15) show.GOPhase = 15;
+  if (show.GOPhase <= 0) {
+    show.GOPhase = 0;
     return;
   }
   constexpr double w = 3615, h = 3495;
-  const double f = s.GOPhase / 15.0;
+  const double f = show.GOPhase / 15.0;
   const int v = static_cast<int>(std::floor(250 * f));
   m_lvMix->Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
 
@@ -43,20 +49,22 @@ void Game::PaintGOBox(int request) {
     box.SetFont({"MS Sans Serif", 12, true});
     Text(box, value, 2950 - box.TextWidth(value), y, kWhite, 12, true);
   };
-  row(1250, "Final Score:", Commatise(WholeNumber(f * static_cast<double>(s.Score), 0, s.Score)));
-  row(1600, "Total Hands Made:", std::to_string(s.HandsMade));
-  row(1950, "Level Reached:", NumText(LevelReached()));
-  row(2300, "Targets Made:", std::to_string(s.TargetProg - 1));
+  row(1250,
+      "Final Score:", Commatise(WholeNumber(f * static_cast<double>(play.Score), 0, play.Score)));
+  row(1600, "Total Hands Made:", std::to_string(play.HandsMade));
+  row(1950, "Level Reached:", NumText(facts.levelReached));
+  row(2300, "Targets Made:", std::to_string(play.TargetProg - 1));
 
-  const PlayerRecords& pr = m_profile;
+  const PlayerRecords& pr = facts.records;
   if (pr.GamesFinished != 1 && pr.GamesFinished != 0) {
     const double games = pr.GamesFinished;
-    const double level = s.NLv != 0 ? s.Lv + s.Exp / static_cast<double>(s.NLv) : s.Lv;
+    const double level =
+        play.NLv != 0 ? play.Lv + play.Exp / static_cast<double>(play.NLv) : play.Lv;
     const double rows[4][3] = {
-        {static_cast<double>(s.Score), std::floor(pr.SumScores / games), pr.BestScore},
-        {static_cast<double>(s.HandsMade), std::floor(pr.SumHands / games), pr.MostHands},
+        {static_cast<double>(play.Score), std::floor(pr.SumScores / games), pr.BestScore},
+        {static_cast<double>(play.HandsMade), std::floor(pr.SumHands / games), pr.MostHands},
         {level, pr.SumLevels / games, pr.HighestLevel},
-        {s.TargetProg - 1.0, std::floor(pr.SumTargets / games), pr.HighestTarget}};
+        {play.TargetProg - 1.0, std::floor(pr.SumTargets / games), pr.HighestTarget}};
     for (int i = 0; i < 4; ++i) {
       const auto [c, a, r] = rows[i];
       int icon = c < a ? 1 : c == a ? 2 : 0;
@@ -68,7 +76,7 @@ void Game::PaintGOBox(int request) {
     }
   }
 
-  const std::string position = "Hi-Score Position: " + m_hiScores.RankWord(s.NewHs);
+  const std::string position = "Hi-Score Position: " + facts.rank;
   box.SetFont({"MS Sans Serif", 10, false});
   Text(box, position, 1800 - box.TextWidth(position) / 2, 850, {190, 190, 130}, 10);
   Text(box, "Select the menu button to exit", 100, h - 260, {100, 100, 100}, 8);
@@ -78,7 +86,7 @@ void Game::PaintGOBox(int request) {
   box.Line(w - 600, h - 600, w, h, {0, 0, 0}, LineKind::Box);
   box.Line(0, 600, 600, 0, kWhite, LineKind::Line);
   box.Line(w, h - 600, w - 600, h, kWhite, LineKind::Line);
-  row(2650, "Game Time:", GetGameTime(s.GameTime));
+  row(2650, "Game Time:", GetGameTime(play.GameTime));
   Text(box, "Game Over!", 550, 200, kYellow, 24);
 
   const double bx = kBoardTwips / 2 - w / 2;

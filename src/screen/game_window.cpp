@@ -66,10 +66,10 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   // do nothing for a hidden window they left as it was. The game clock's count shows only in the
   // game-over box, which stops the clock.
   const auto other = [this](void (Game::*step)()) {
-    GameState before = m_game.State;
+    GameSnapshot before = m_game.Snapshot();
     (m_game.*step)();
-    before.GameTime = m_game.State.GameTime;
-    if (m_game.State == before && (m_resting || !isVisible())) return;
+    before.play.GameTime = m_game.play.GameTime;
+    if (m_game.Snapshot() == before && (m_resting || !isVisible())) return;
     AfterEngine();
   };
   connect(&m_timer2, &QTimer::timeout, this, [other] { other(&Game::Timer2Tick); });
@@ -82,7 +82,7 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
 }
 
 void GameWindow::ShowGame() {
-  m_game.State.ScreenVisible = true;
+  m_game.host.ScreenVisible = true;
   show();
   AfterEngine();
 }
@@ -129,8 +129,8 @@ void GameWindow::Resize(double sf) {
   m_sf = std::isfinite(sf) ? std::clamp(sf, 1.0, largest) : 1.0;
   const int side = PixelsOf(BoardSide());
   m_pBox2.Resize(side, side);
-  m_game.State.VisibleBoardWidth = BoardSide();
-  m_game.StretchGrid();
+  m_game.host.VisibleBoardWidth = BoardSide();
+  m_game.painter().StretchGrid(m_game.host.VisibleBoardWidth);
   setFixedSize(ClientSizeFor(m_sf));
   m_shownReadouts.clear();
   update();
@@ -171,7 +171,7 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::Tick() {
-  const GameState before = m_game.State;
+  const GameSnapshot before = m_game.Snapshot();
   const std::uint64_t draws = m_game.BoardDraws();
   m_game.Timer1Tick();
   m_idleTick = m_game.TickWasIdle(before, draws);
@@ -179,24 +179,23 @@ void GameWindow::Tick() {
 }
 
 void GameWindow::AfterEngine() {
-  const GameState& s = m_game.State;
   // A tick that changed nothing on the screen and nothing a later tick would change stops the
   // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
   // another timer that changed the state, a new size) starts it again.
   const bool changed = RepaintIfChanged();
   m_resting = std::exchange(m_idleTick, false) && !changed;
-  const bool run1 = s.Timer1Enabled && !m_frozen && !m_resting;
-  const bool run2 = s.Timer2Enabled && !m_frozen;
+  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting;
+  const bool run2 = m_game.host.Timer2Enabled && !m_frozen;
   if (run1 != m_timer1.isActive()) run1 ? m_timer1.start() : m_timer1.stop();
   if (run2 != m_timer2.isActive()) run2 ? m_timer2.start() : m_timer2.stop();
   if (m_frozen) m_timer3.stop();
-  if (s.EchoTimerStarts != m_echoStarts) {
-    m_echoStarts = s.EchoTimerStarts;
+  if (m_game.host.EchoTimerStarts != m_echoStarts) {
+    m_echoStarts = m_game.host.EchoTimerStarts;
     if (!m_frozen) m_echoTimer.start();
   }
-  if (!s.EchoTimerEnabled) m_echoTimer.stop();
-  setWindowTitle(QString::fromStdString(s.Caption));
-  if (!s.ScreenVisible && isVisible()) {
+  if (!m_game.host.EchoTimerEnabled) m_echoTimer.stop();
+  setWindowTitle(QString::fromStdString(m_game.show.Caption));
+  if (!m_game.host.ScreenVisible && isVisible()) {
     hide();
     emit Left();
   }
@@ -205,14 +204,15 @@ void GameWindow::AfterEngine() {
 // A resting board looks the same tick after tick; only what changed is sent to the screen, so
 // the window costs next to nothing at rest.
 bool GameWindow::RepaintIfChanged() {
-  const GameState& s = m_game.State;
   std::string readouts =
-      s.ScoreLabel + '|' + s.EchoLabel + '|' + s.TLabel + '|' + std::to_string(s.HandsMade) + '|' +
-      NumText(s.TLabelLeft) + '|' + std::to_string(s.EchoLabelColour.g) +
-      std::to_string(s.EchoLabelColour.r) + '|' + std::to_string(s.TLabelColour.r) + '|' +
-      std::to_string(s.SAQVisible) + std::to_string(static_cast<int>(m_pressed)) +
-      std::to_string(m_pressedInside) + std::to_string(s.SelHint);
-  for (double top : s.TargetTileTop)
+      m_game.show.ScoreLabel + '|' + m_game.show.EchoLabel + '|' + m_game.show.TLabel + '|' +
+      std::to_string(m_game.play.HandsMade) + '|' + NumText(m_game.show.TLabelLeft) + '|' +
+      std::to_string(m_game.show.EchoLabelColour.g) +
+      std::to_string(m_game.show.EchoLabelColour.r) + '|' +
+      std::to_string(m_game.show.TLabelColour.r) + '|' + std::to_string(m_game.host.SAQVisible) +
+      std::to_string(static_cast<int>(m_pressed)) + std::to_string(m_pressedInside) +
+      std::to_string(m_game.show.SelHint);
+  for (double top : m_game.show.TargetTileTop)
     readouts += '|' + NumText(top);
   const bool panelSame = readouts == m_shownReadouts && m_lvBox.image() == m_shownLvBox &&
                          std::all_of(m_targetTile.begin(), m_targetTile.end(), [&](const auto& t) {
@@ -257,7 +257,7 @@ QRectF GameWindow::PanelButtonRect(int index) const {
 }
 
 GameWindow::Pressed GameWindow::HitTest(QPointF px) const {
-  if (m_game.State.SAQVisible) {
+  if (m_game.host.SAQVisible) {
     for (int i = 0; i < 3; ++i) {
       if (PanelButtonRect(i).contains(px))
         return static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
@@ -282,8 +282,8 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
   if (m_pressed == Pressed::Board) {
     m_game.MouseDown(button, x - kBoardLeft, y - kBoardTop);
   } else if (m_pressed == Pressed::Grip) {
-    m_game.State.DragX = x - m_gripAt.x();
-    m_game.State.DragY = y - m_gripAt.y();
+    m_game.host.DragX = x - m_gripAt.x();
+    m_game.host.DragY = y - m_gripAt.y();
     m_pressCentre = QRectF(frameGeometry()).center();
   }
   AfterEngine();
@@ -293,13 +293,12 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF px = event->position();
   const double x = px.x() * kTwips;
   const double y = px.y() * kTwips;
-  GameState& s = m_game.State;
   if (m_pressed == Pressed::Grip) {
-    if (s.DragX == 0) return;
+    if (m_game.host.DragX == 0) return;
     // The dragged corner in window twips: the grip's place plus the pointer's way from where it
     // was pressed inside the grip. The window stays where it is until the drag ends.
-    const double nx = m_gripAt.x() + (x - m_gripAt.x() - s.DragX);
-    const double ny = m_gripAt.y() + (y - m_gripAt.y() - s.DragY);
+    const double nx = m_gripAt.x() + (x - m_gripAt.x() - m_game.host.DragX);
+    const double ny = m_gripAt.y() + (y - m_gripAt.y() - m_game.host.DragY);
     const double f = std::clamp(std::pow((nx / 7500 + ny / 7500) / 2, 3), 1.0, 2.0);
     Resize(f);
     // Whole hundredths, down; the cube's rounding error (a corner that gives exactly 1.15 comes
@@ -336,9 +335,9 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
       break;
     case Pressed::Grip:
       // The window grown or shrunk is put back on its centre of before the drag.
-      if (m_game.State.DragX != 0) CentreOn(m_pressCentre);
+      if (m_game.host.DragX != 0) CentreOn(m_pressCentre);
       PlaceGrip();
-      m_game.State.DragX = 0;
+      m_game.host.DragX = 0;
       if (!GripRect().contains(px)) unsetCursor();
       break;
     case Pressed::MenuButton:
@@ -407,7 +406,7 @@ void GameWindow::Paint(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
 
   PaintGrip(painter);
-  if (m_game.State.SAQVisible) PaintLeavePanel(painter);
+  if (m_game.host.SAQVisible) PaintLeavePanel(painter);
 }
 
 void GameWindow::PaintGrip(QPainter& painter) {
@@ -426,7 +425,6 @@ void GameWindow::PaintGrip(QPainter& painter) {
 }
 
 void GameWindow::PaintSidePanel(QPainter& painter) {
-  const GameState& s = m_game.State;
   const QRectF panel = Px(0, 0, 3615, 8895);
   painter.save();
   painter.setClipRect(panel);
@@ -442,16 +440,16 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   const QRectF labelStrip = PxOf(kTargetLabelStrip);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
   StripLabel(painter, labelStrip,
-             PxOf({s.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}), s.TLabel,
-             kTargetFont, s.TLabelColour, Qt::AlignHCenter);
+             PxOf({m_game.show.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
+             m_game.show.TLabel, kTargetFont, m_game.show.TLabelColour, Qt::AlignHCenter);
   const QRectF tileStrip = PxOf(kTargetTileStrip);
   painter.fillRect(tileStrip, Qt::black);
   painter.save();
   painter.setClipRect(tileStrip);
   for (int i = 0; i < 5; ++i) {
-    painter.drawImage(
-        tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips, s.TargetTileTop[i] / kTwips),
-        m_targetTile[i]->image());
+    painter.drawImage(tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
+                                                    m_game.show.TargetTileTop[i] / kTwips),
+                      m_targetTile[i]->image());
   }
   painter.restore();
 
@@ -464,16 +462,16 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
     painter.fillRect(stripPx, Qt::black);
     StripLabel(painter, stripPx, PxOf(text), value, kReadOutFont, colour, align);
   };
-  readOut(PictureName::EchoBar, kEchoBarAt, kEchoStrip, kEchoText, s.EchoLabel, s.EchoLabelColour,
-          Qt::AlignLeft);
-  readOut(PictureName::TotalScoreBar, kScoreBarAt, kScoreStrip, kScoreText, s.ScoreLabel, kWhite,
-          Qt::AlignRight);
+  readOut(PictureName::EchoBar, kEchoBarAt, kEchoStrip, kEchoText, m_game.show.EchoLabel,
+          m_game.show.EchoLabelColour, Qt::AlignLeft);
+  readOut(PictureName::TotalScoreBar, kScoreBarAt, kScoreStrip, kScoreText, m_game.show.ScoreLabel,
+          kWhite, Qt::AlignRight);
   readOut(PictureName::HandsMadeBar, kHandsBarAt, kHandsStrip, kHandsText,
-          std::to_string(s.HandsMade), kWhite, Qt::AlignRight);
+          std::to_string(m_game.play.HandsMade), kWhite, Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
 
-  if (s.SelHint) {
+  if (m_game.show.SelHint) {
     const QRectF strip = PxOf(kHintStrip);
     const QString hint = QString::fromUtf8(kNotAHandHint);
     painter.fillRect(strip, QColor(24, 8, 0));

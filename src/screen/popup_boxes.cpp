@@ -16,7 +16,7 @@ constexpr double kLvUpW = 2865, kLvUpH = 2655;
 
 }  // namespace
 
-struct Game::BoxLook {
+struct GamePainter::BoxLook {
   PictureName mask;
   double w, h;
   Rgb background;
@@ -31,15 +31,14 @@ struct Game::BoxLook {
   std::function<void(Canvas&)> content;
 };
 
-void Game::PaintBox(int code, const BoxLook& look) {
-  GameState& s = State;
-  int& p = s.BoxPhase[code - 1];
-  if (s.ShowMsg == 0 && p == 0) return;
-  p += s.ShowMsg == code ? 1 : -1;
+void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play, Show& show) {
+  int& p = show.BoxPhase[code - 1];
+  if (play.ShowMsg == 0 && p == 0) return;
+  p += play.ShowMsg == code ? 1 : -1;
   if (p >= 5) p = 5;
   if (p <= 0) {
     p = 0;
-    if (code == kMsgLevelUp) s.LvUpShown.reset();
+    if (code == kMsgLevelUp) show.LvUpShown.reset();
     return;
   }
   if (code == kMsgKorVu) {
@@ -55,7 +54,7 @@ void Game::PaintBox(int code, const BoxLook& look) {
 
   Canvas& pic = *m_lvPic;
   pic.Line(0, 0, w, h, look.background, LineKind::FilledBox);
-  auto& ys = s.Streaks[code - 1];
+  auto& ys = show.Streaks[code - 1];
   if (static_cast<int>(ys.size()) != look.streaks) ys.assign(look.streaks, std::nullopt);
   for (int i = 0; i < look.streaks; ++i) {
     if (!ys[i]) ys[i] = static_cast<int>(std::floor((600 + h) * m_cosmetic.Uniform())) - 300;
@@ -82,7 +81,7 @@ void Game::PaintBox(int code, const BoxLook& look) {
   m_lvMix->Cls();
 }
 
-void Game::PaintLvUpBox() {
+void GamePainter::PaintLvUpBox(const Play& play, Show& show) {
   const BoxLook look{
       PictureName::LvUpMask,
       kLvUpW,
@@ -98,18 +97,18 @@ void Game::PaintLvUpBox() {
       3,
       530,
       540,
-      [this](Canvas& pic) {
-        GameState& s = State;
+      [&play, &show, this](Canvas& pic) {
         // The box on screen shows the oldest level-up not dismissed; a fading box keeps what it
         // showed last.
-        if (s.ShowMsg == kMsgLevelUp && !s.LvUpQueue.empty()) s.LvUpShown = s.LvUpQueue.front();
+        if (play.ShowMsg == kMsgLevelUp && !play.LvUpQueue.empty())
+          show.LvUpShown = play.LvUpQueue.front();
         pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
         Text(pic, "Level Up!", 500, 200, kYellow, 24);
         Text(pic, "Level Score:", 100, 1200, kYellow, 12);
         // A box raised without a level gained (a scripted state) shows the running level's
         // figures and no rating.
-        const LevelUpFigures running{s.LvScore, s.LvBestScore, s.LvBestHand, -1};
-        const LevelUpFigures& shown = s.LvUpShown ? *s.LvUpShown : running;
+        const LevelUpFigures running{play.LvScore, play.LvBestScore, play.LvBestHand, -1};
+        const LevelUpFigures& shown = show.LvUpShown ? *show.LvUpShown : running;
         Text(pic, Commatise(shown.LvScore), 1750, 1200, kWhite, 12);
         if (shown.Rating >= 0 && shown.Rating <= 4) {
           // Clear of the score that follows it, which starts at 1750.
@@ -125,10 +124,10 @@ void Game::PaintLvUpBox() {
         // As large as the box's other small text, so the way on can be read.
         Text(pic, "Click to continue", 100, kLvUpH - 290, {250, 150, 150}, 10);
       }};
-  PaintBox(kMsgLevelUp, look);
+  PaintBox(kMsgLevelUp, look, play, show);
 }
 
-void Game::PaintPerfLvUpBox() {
+void GamePainter::PaintPerfLvUpBox(const Play& play, Show& show) {
   PaintBox(kMsgPerfectStart,
            {PictureName::PerfBox,
             kPerfW,
@@ -144,67 +143,74 @@ void Game::PaintPerfLvUpBox() {
             3,
             240,
             230,
-            [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }});
+            [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }},
+           play, show);
 }
 
-void Game::PaintNoMovesBox() {
-  PaintBox(kMsgNoMoves, {PictureName::PerfBox,
-                         kPerfW,
-                         kPerfH,
-                         {0, 0, 100},
-                         0,
-                         0,
-                         0,
-                         0,
-                         PictureName::PerfSlash,
-                         PictureName::PerfSlashUD,
-                         {0, 150, 255},
-                         3,
-                         240,
-                         230,
-                         [](Canvas& pic) {
-                           Text(pic, "No Moves!", 280, 50, kWhite, 16);
-                           Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
-                         }});
+void GamePainter::PaintNoMovesBox(const Play& play, Show& show) {
+  PaintBox(kMsgNoMoves,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 0, 100},
+            0,
+            0,
+            0,
+            0,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {0, 150, 255},
+            3,
+            240,
+            230,
+            [](Canvas& pic) {
+              Text(pic, "No Moves!", 280, 50, kWhite, 16);
+              Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
+            }},
+           play, show);
 }
 
-void Game::PaintKorVuBox() {
-  PaintBox(kMsgKorVu, {PictureName::PerfBox,
-                       kPerfW,
-                       kPerfH,
-                       {0, 0, 0},
-                       0,
-                       0,
-                       0,
-                       0,
-                       PictureName::PerfSlash,
-                       PictureName::PerfSlashUD,
-                       {255, 255, 255},
-                       3,
-                       240,
-                       230,
-                       [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }});
+void GamePainter::PaintKorVuBox(const Play& play, Show& show) {
+  PaintBox(kMsgKorVu,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 0, 0},
+            0,
+            0,
+            0,
+            0,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {255, 255, 255},
+            3,
+            240,
+            230,
+            [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }},
+           play, show);
 }
 
-void Game::PaintNMoveBox() {
-  PaintBox(kMsgGreatMove, {PictureName::PerfBox,
-                           kPerfW,
-                           kPerfH,
-                           {0, 100, 0},
-                           10,
-                           200,
-                           35,
-                           100,
-                           PictureName::NMoveSlash,
-                           PictureName::NMoveSlashUD,
-                           {0, 255, 0},
-                           3,
-                           240,
-                           230,
-                           [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }});
+void GamePainter::PaintNMoveBox(const Play& play, Show& show) {
+  PaintBox(kMsgGreatMove,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {0, 100, 0},
+            10,
+            200,
+            35,
+            100,
+            PictureName::NMoveSlash,
+            PictureName::NMoveSlashUD,
+            {0, 255, 0},
+            3,
+            240,
+            230,
+            [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }},
+           play, show);
 }
 
-void Game::PaintExBox() {
+void GamePainter::PaintExBox(const Play& play, Show& show) {
   PaintBox(kMsgExcellent,
            {PictureName::PerfBox,
             kPerfW,
@@ -220,30 +226,33 @@ void Game::PaintExBox() {
             3,
             240,
             230,
-            [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }});
+            [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }},
+           play, show);
 }
 
-void Game::PaintPairKing() {
-  PaintBox(kMsgPairKing, {PictureName::PerfBox,
-                          kPerfW,
-                          kPerfH,
-                          {255, 255, 0},
-                          0,
-                          0,
-                          0,
-                          0,
-                          PictureName::PerfSlash,
-                          PictureName::PerfSlashUD,
-                          {180, 180, 0},
-                          8,
-                          240,
-                          230,
-                          [](Canvas& pic) {
-                            Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
-                          }});
+void GamePainter::PaintPairKing(const Play& play, Show& show) {
+  PaintBox(kMsgPairKing,
+           {PictureName::PerfBox,
+            kPerfW,
+            kPerfH,
+            {255, 255, 0},
+            0,
+            0,
+            0,
+            0,
+            PictureName::PerfSlash,
+            PictureName::PerfSlashUD,
+            {180, 180, 0},
+            8,
+            240,
+            230,
+            [](Canvas& pic) {
+              Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
+            }},
+           play, show);
 }
 
-void Game::PaintMiniTile(double x, double y, const std::string& tile) {
+void GamePainter::PaintMiniTile(double x, double y, const std::string& tile) {
   const auto digit = [&](std::size_t at) {
     return at < tile.size() && tile[at] >= '0' && tile[at] <= '9' ? tile[at] - '0' : 0;
   };

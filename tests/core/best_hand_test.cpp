@@ -51,42 +51,42 @@ TEST_F(GameTest, GetGridHSFindsTheBestLine) {
     Rows rows = DeadBoard();
     for (const Line& line : c.lines)
       rows = With(rows, line.c, line.r, line.across, line.tiles);
-    SetBoard(s, rows);
+    SetBoard(play, rows);
     EXPECT_EQ(game.GetGridHS(), c.best);
   }
 }
 
 TEST_F(GameTest, GetGridHSHasNoSideEffects) {
-  SetBoard(s, With(DeadBoard(), 0, 3, kAcross, {"45", "34", "23", "12", "01"}));
-  s.BitTiles = "before";
-  s.BestFile = "log|";
+  SetBoard(play, With(DeadBoard(), 0, 3, kAcross, {"45", "34", "23", "12", "01"}));
+  show.BitTiles = "before";
+  play.BestFile = "log|";
   EXPECT_EQ(game.GetGridHS(), 1500);
-  EXPECT_EQ(s.BitTiles, "before");
-  EXPECT_EQ(s.BestFile, "log|");
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_TRUE(s.MsgQ.empty());
+  EXPECT_EQ(show.BitTiles, "before");
+  EXPECT_EQ(play.BestFile, "log|");
+  EXPECT_EQ(play.ShowMsg, 0);
+  EXPECT_TRUE(play.MsgQ.empty());
   EXPECT_EQ(profile.TotalKorVus, 0);
 }
 
 TEST_F(GameTest, BoardAtRestWithoutAHandRaisesNoMoves) {
   Rows rows = DeadBoard();
   StartOn(rows);
-  EXPECT_EQ(s.GridHS, 0);
-  EXPECT_EQ(s.ShowMsg, kMsgNoMoves);
+  EXPECT_EQ(play.GridHS, 0);
+  EXPECT_EQ(play.ShowMsg, kMsgNoMoves);
   // The box can be dismissed: the board accepts the click.
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_EQ(play.AbleAction, 1);
 }
 
 TEST_F(GameTest, NoMovesWaitsBehindABoxOnScreen) {
   StartOn(With(DeadBoard(), 2, 2, kAcross, {"11", "11", "11"}));
-  ASSERT_EQ(s.GridHS, 350);
-  s.ShowMsg = kMsgGreatMove;
-  SetBoard(s, DeadBoard());
-  s.AbleAction = 0;
+  ASSERT_EQ(play.GridHS, 350);
+  play.ShowMsg = kMsgGreatMove;
+  SetBoard(play, DeadBoard());
+  play.AbleAction = 0;
   game.Timer1Tick();
-  EXPECT_EQ(s.GridHS, 0);
-  EXPECT_EQ(s.ShowMsg, kMsgGreatMove);
-  EXPECT_EQ(s.MsgQ, std::deque<int>{kMsgNoMoves});
+  EXPECT_EQ(play.GridHS, 0);
+  EXPECT_EQ(play.ShowMsg, kMsgGreatMove);
+  EXPECT_EQ(play.MsgQ, std::deque<int>{kMsgNoMoves});
 }
 
 TEST_F(GameTest, DismissingNoMovesBringsANewBoardWithoutMarkers) {
@@ -94,41 +94,41 @@ TEST_F(GameTest, DismissingNoMovesBringsANewBoardWithoutMarkers) {
   rows[3] = "42M 15 33 01b 24 42 15 33 01 24";
   rows[8] = "42 15 33B 01 24 42 15 33 01M 24";
   StartOn(rows);
-  ASSERT_EQ(s.ShowMsg, kMsgNoMoves);
-  s.Score = 4321;
-  s.HandsMade = 7;
-  s.LastBurnHands = 7;  // the burn step of the seventh hand is done
+  ASSERT_EQ(play.ShowMsg, kMsgNoMoves);
+  play.Score = 4321;
+  play.HandsMade = 7;
+  play.LastBurnHands = 7;  // the burn step of the seventh hand is done
   profile = Profile{};
 
   game.MouseUp(1, 2250, 2250);
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_EQ(s.AbleAction, 0);
+  EXPECT_EQ(play.ShowMsg, 0);
+  EXPECT_EQ(play.AbleAction, 0);
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows - 1; ++r)
-      EXPECT_FALSE(s.Grid[c][r].Empty()) << c << r;
-    EXPECT_TRUE(s.Grid[c][kRows - 1].Empty()) << c;
+      EXPECT_FALSE(play.Grid[c][r].Empty()) << c << r;
+    EXPECT_TRUE(play.Grid[c][kRows - 1].Empty()) << c;
     for (int r = 0; r < kRows; ++r)
-      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
+      EXPECT_EQ(play.GridSpcl[c][r], Marker::None) << c << r;
   }
-  const Board<Tile> made = s.Grid;
+  const Board<Tile> made = play.Grid;
 
   // Every column drops one cell and takes one new tile at the top.
   game.Timer1Tick();
   int entries = 0;
   for (int c = 0; c < kCols; ++c) {
     for (int r = 1; r < kRows; ++r)
-      EXPECT_EQ(s.Grid[c][r], made[c][r - 1]) << c << r;
-    EXPECT_FALSE(s.Grid[c][0].Empty()) << c;
-    entries +=
-        s.BestFile.find("-" + std::to_string(c) + "0" + s.Grid[c][0].Code()) != std::string::npos;
+      EXPECT_EQ(play.Grid[c][r], made[c][r - 1]) << c << r;
+    EXPECT_FALSE(play.Grid[c][0].Empty()) << c;
+    entries += play.BestFile.find("-" + std::to_string(c) + "0" + play.Grid[c][0].Code()) !=
+               std::string::npos;
   }
   EXPECT_EQ(entries, 10);
 
   Settle();
-  EXPECT_EQ(s.GridHS, game.GetGridHS());
-  EXPECT_EQ(s.Score, 4321);
-  EXPECT_EQ(s.HandsMade, 7);
-  EXPECT_EQ(s.Lv, 1);
+  EXPECT_EQ(play.GridHS, game.GetGridHS());
+  EXPECT_EQ(play.Score, 4321);
+  EXPECT_EQ(play.HandsMade, 7);
+  EXPECT_EQ(play.Lv, 1);
   EXPECT_EQ(profile.TotalHands, 0);
   EXPECT_EQ(profile.TotalPoints, 0);
 }

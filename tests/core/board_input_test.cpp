@@ -32,8 +32,8 @@ class BoardInputTest : public GameTest {
  protected:
   void SetUp() override {
     StartOn(OneHandBoard());
-    ASSERT_EQ(s.AbleAction, 1);
-    ASSERT_EQ(s.ShowMsg, 0);
+    ASSERT_EQ(play.AbleAction, 1);
+    ASSERT_EQ(play.ShowMsg, 0);
   }
 
   void Press(int c, int r, int button = 1) { game.MouseDown(button, Centre(c), Centre(r)); }
@@ -80,8 +80,8 @@ TEST_F(BoardInputTest, DragsSelectAStraightLineOfAtMostFiveCellsFromTheAnchor) {
     EXPECT_EQ(outlines[0].substr(0, outlines[0].find(" rgb")), std::string("PBox Box ") + c.box);
     EXPECT_EQ(outlines[0].substr(outlines[0].size() - 3), " w3");
     // The selection fields keep the raw cells.
-    EXPECT_EQ(s.CSelStart, std::to_string(c.c1) + std::to_string(c.r1));
-    EXPECT_EQ(s.CSelEnd, std::to_string(c.c2) + std::to_string(c.r2));
+    EXPECT_EQ(play.CSelStart, std::to_string(c.c1) + std::to_string(c.r1));
+    EXPECT_EQ(play.CSelEnd, std::to_string(c.c2) + std::to_string(c.r2));
   }
 }
 
@@ -97,25 +97,25 @@ TEST_F(BoardInputTest, PointerPositionsMapToCellsClampedToTheBoard) {
       {7500, 8000, -5, "90"}, {6250, 624, 5624, "08"},   {6250, 625, 5625, "19"},
   };
   for (const Case& c : cases) {
-    s.VisibleBoardWidth = c.width;
+    host.VisibleBoardWidth = c.width;
     game.MouseMove(c.x, c.y);
-    EXPECT_EQ(s.CSelEnd, c.cell) << "board " << c.width << " at " << c.x << "," << c.y;
+    EXPECT_EQ(play.CSelEnd, c.cell) << "board " << c.width << " at " << c.x << "," << c.y;
   }
   // The press maps the same way.
-  s.VisibleBoardWidth = 7500;
+  host.VisibleBoardWidth = 7500;
   game.MouseDown(1, 7499, 7499);
-  EXPECT_EQ(s.CSelStart, "99");
-  EXPECT_EQ(s.CSelEnd, "99");
+  EXPECT_EQ(play.CSelStart, "99");
+  EXPECT_EQ(play.CSelEnd, "99");
 }
 
 TEST_F(BoardInputTest, MovesFollowThePointerAtAnyTime) {
-  s.AbleAction = 0;
-  s.ShowMsg = kMsgNoMoves;
+  play.AbleAction = 0;
+  play.ShowMsg = kMsgNoMoves;
   MoveTo(7, 2);
-  EXPECT_EQ(s.CSelEnd, "72");
-  s.GameOver = 1;
+  EXPECT_EQ(play.CSelEnd, "72");
+  play.GameOver = 1;
   MoveTo(1, 8);
-  EXPECT_EQ(s.CSelEnd, "18");
+  EXPECT_EQ(play.CSelEnd, "18");
 }
 
 TEST_F(BoardInputTest, PressGates) {
@@ -143,14 +143,14 @@ TEST_F(BoardInputTest, PressGates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    s.AbleAction = c.ableAction;
-    s.ShowMsg = c.showMsg;
-    s.GameOver = c.gameOver;
-    s.CSelStart = c.selection;
-    s.CSelEnd = "11";
+    play.AbleAction = c.ableAction;
+    play.ShowMsg = c.showMsg;
+    play.GameOver = c.gameOver;
+    play.CSelStart = c.selection;
+    play.CSelEnd = "11";
     Press(3, 4, c.button);
-    EXPECT_EQ(s.CSelStart, c.startAfter);
-    EXPECT_EQ(s.CSelEnd, c.endAfter);
+    EXPECT_EQ(play.CSelStart, c.startAfter);
+    EXPECT_EQ(play.CSelEnd, c.endAfter);
   }
 }
 
@@ -171,41 +171,41 @@ TEST_F(BoardInputTest, ReleaseGates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    s.AbleAction = c.ableAction;
-    s.ShowMsg = c.showMsg;
-    s.CheckMe = 0;
-    s.TScore = 99;
+    play.AbleAction = c.ableAction;
+    play.ShowMsg = c.showMsg;
+    play.CheckMe = 0;
+    play.TScore = 99;
     Release();
-    EXPECT_EQ(s.CheckMe, c.checkMeAfter);
-    EXPECT_EQ(s.TScore, c.tScoreAfter);
-    EXPECT_EQ(s.ShowMsg, c.showMsgAfter);
+    EXPECT_EQ(play.CheckMe, c.checkMeAfter);
+    EXPECT_EQ(play.TScore, c.tScoreAfter);
+    EXPECT_EQ(play.ShowMsg, c.showMsgAfter);
   }
 }
 
 // An invalid release changes nothing but the flag: the anchor stays, the far end keeps following
 // the pointer and a later release is evaluated again. A committing tick draws no outline.
 TEST_F(BoardInputTest, InvalidReleaseKeepsTheAnchoredSelection) {
-  const auto rows = BoardRows(s);
+  const auto rows = BoardRows(play);
   Press(0, 0);
   MoveTo(0, 1);
   Release();
   EXPECT_EQ(Tick().size(), 1u);
-  EXPECT_EQ(s.CheckMe, 0);
-  EXPECT_EQ(s.CSelStart, "00");
-  EXPECT_EQ(s.BestFile, "");
-  EXPECT_EQ(BoardRows(s), rows);
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_EQ(play.CheckMe, 0);
+  EXPECT_EQ(play.CSelStart, "00");
+  EXPECT_EQ(play.BestFile, "");
+  EXPECT_EQ(BoardRows(play), rows);
+  EXPECT_EQ(play.AbleAction, 1);
 
   MoveTo(2, 0);
-  EXPECT_EQ(s.CSelEnd, "20");
+  EXPECT_EQ(play.CSelEnd, "20");
   EXPECT_EQ(Tick().size(), 1u) << "not released: outline only";
-  EXPECT_EQ(s.BestFile, "");
+  EXPECT_EQ(play.BestFile, "");
   Release();
   // Only the frame of the flying tiles; the outline would be grey in this third phase.
   EXPECT_THAT(Tick(), ElementsAre("PBox Box 0,0-1500,500 rgb(255,255,255) w3"));
-  EXPECT_EQ(s.BestFile.substr(0, 6), "H0020|");
-  EXPECT_EQ(s.CSelStart, "");
-  EXPECT_EQ(s.AbleAction, 0);
+  EXPECT_EQ(play.BestFile.substr(0, 6), "H0020|");
+  EXPECT_EQ(play.CSelStart, "");
+  EXPECT_EQ(play.AbleAction, 0);
 }
 
 // What follows a release that made no hand: a press elsewhere starts over, a press in the
@@ -230,13 +230,13 @@ TEST_F(BoardInputTest, AfterAFailedReleaseTheNextMoveIsNotLost) {
     MoveTo(0, 2);
     Release();
     Tick();
-    ASSERT_EQ(s.CSelStart, "00") << "no hand: the selection stays anchored";
-    ASSERT_EQ(s.BestFile, "");
-    EXPECT_TRUE(s.SelHint);
+    ASSERT_EQ(play.CSelStart, "00") << "no hand: the selection stays anchored";
+    ASSERT_EQ(play.BestFile, "");
+    EXPECT_TRUE(show.SelHint);
 
     Press(c.pressC, c.pressR, c.pressButton);
     if (c.pressButton == 2) {
-      EXPECT_EQ(s.CSelStart, "");
+      EXPECT_EQ(play.CSelStart, "");
       Press(5, 4);
       MoveTo(5, 5);
     } else {
@@ -244,10 +244,10 @@ TEST_F(BoardInputTest, AfterAFailedReleaseTheNextMoveIsNotLost) {
     }
     Release();
     Tick();
-    EXPECT_EQ(s.BestFile.substr(0, 6), c.handLogged);
-    EXPECT_EQ(s.HandsMade, 1);
-    EXPECT_EQ(s.CSelStart, "");
-    EXPECT_FALSE(s.SelHint);
+    EXPECT_EQ(play.BestFile.substr(0, 6), c.handLogged);
+    EXPECT_EQ(play.HandsMade, 1);
+    EXPECT_EQ(play.CSelStart, "");
+    EXPECT_FALSE(show.SelHint);
   }
 }
 
@@ -257,23 +257,23 @@ TEST_F(BoardInputTest, AFailedReleaseFlashesRedAndHintsUntilTheSelectionEnds) {
   Press(4, 4);
   MoveTo(4, 6);
   EXPECT_THAT(Tick(), ElementsAre("PBox Box 2000,2000-2500,3500 rgb(200,200,200) w3"));
-  EXPECT_FALSE(s.SelHint) << "only a release is judged";
+  EXPECT_FALSE(show.SelHint) << "only a release is judged";
   Release();
   for (int tick = 0; tick < kSelMissTicks; ++tick)
     EXPECT_THAT(Tick(), ElementsAre("PBox Box 2000,2000-2500,3500 rgb(255,40,40) w3"));
   const auto after = Tick();
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].find("rgb(255,40,40)"), std::string::npos) << after[0];
-  EXPECT_TRUE(s.SelHint);
+  EXPECT_TRUE(show.SelHint);
   Press(0, 0, 2);
   Tick();
-  EXPECT_FALSE(s.SelHint) << "cancelled";
+  EXPECT_FALSE(show.SelHint) << "cancelled";
 
   Release();  // no selection: evaluated with the next press at once
   Press(7, 7);
   EXPECT_THAT(Tick(), ElementsAre("PBox Box 3500,3500-4000,4000 rgb(200,200,200) w3"));
-  EXPECT_EQ(s.CheckMe, 0);
-  EXPECT_FALSE(s.SelHint);
+  EXPECT_EQ(play.CheckMe, 0);
+  EXPECT_FALSE(show.SelHint);
 }
 
 TEST_F(BoardInputTest, RightPressCancelsTheSelectionAndItsOutline) {
@@ -281,38 +281,38 @@ TEST_F(BoardInputTest, RightPressCancelsTheSelectionAndItsOutline) {
   MoveTo(2, 0);
   EXPECT_EQ(Tick().size(), 1u);
   Press(5, 5, 2);
-  EXPECT_EQ(s.CSelStart, "");
+  EXPECT_EQ(play.CSelStart, "");
   EXPECT_THAT(Tick(), IsEmpty());
   Release();
   game.Timer1Tick();
-  EXPECT_EQ(s.BestFile, "") << "nothing left to commit";
+  EXPECT_EQ(play.BestFile, "") << "nothing left to commit";
 }
 
 // A release with no selection leaves the flag set; the next press's selection is then evaluated
 // in the first tick after it, without a release.
 TEST_F(BoardInputTest, ReleaseWithoutSelectionEvaluatesTheNextSelectionAtOnce) {
   Release();
-  EXPECT_EQ(s.CheckMe, 1);
+  EXPECT_EQ(play.CheckMe, 1);
   for (int tick = 0; tick < 3; ++tick) {
     EXPECT_THAT(Tick(), IsEmpty());
-    EXPECT_EQ(s.CheckMe, 1);
+    EXPECT_EQ(play.CheckMe, 1);
   }
   Press(0, 0);
   MoveTo(2, 0);
   game.Timer1Tick();
-  EXPECT_EQ(s.CheckMe, 0);
-  EXPECT_EQ(s.BestFile.substr(0, 6), "H0020|");
-  EXPECT_EQ(s.HandsMade, 1);
+  EXPECT_EQ(play.CheckMe, 0);
+  EXPECT_EQ(play.BestFile.substr(0, 6), "H0020|");
+  EXPECT_EQ(play.HandsMade, 1);
 }
 
 TEST_F(BoardInputTest, ReleaseWithoutSelectionThenASingleCellPressScoresNothing) {
   Release();
   Press(5, 5);
   EXPECT_EQ(Tick().size(), 1u);
-  EXPECT_EQ(s.CheckMe, 0);
-  EXPECT_EQ(s.CSelStart, "55");
-  EXPECT_EQ(s.HandsMade, 0);
-  EXPECT_EQ(s.BestFile, "");
+  EXPECT_EQ(play.CheckMe, 0);
+  EXPECT_EQ(play.CSelStart, "55");
+  EXPECT_EQ(play.HandsMade, 0);
+  EXPECT_EQ(play.BestFile, "");
 }
 
 // The outline flashes through phases 1, 2, 3, 0, ... one per tick while a selection exists,

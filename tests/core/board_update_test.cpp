@@ -68,21 +68,21 @@ std::vector<std::string> WithHand(int c, int r, bool vertical) {
 
 TEST_F(GameTest, VerticalHandOfThreeRefillsOneTileEveryFourTicksAndBurnsAtTickTwelve) {
   StartOn(WithHand(4, 3, true));
-  const auto before = BoardRows(s);
+  const auto before = BoardRows(play);
   Drag(4, 3, 4, 5);
   game.Timer1Tick();  // the commit
-  ASSERT_EQ(s.HandsMade, 1);
-  ASSERT_EQ(s.AbleAction, 0);
+  ASSERT_EQ(play.HandsMade, 1);
+  ASSERT_EQ(play.AbleAction, 0);
   RecordingCanvases rec(game);
-  s.BestFile.clear();
+  play.BestFile.clear();
 
   std::vector<std::string> entered;  // the new tiles' codes, oldest first
   for (int tick = 1; tick <= 12; ++tick) {
     SCOPED_TRACE("tick " + std::to_string(tick));
-    const std::size_t logged = s.BestFile.size();
+    const std::size_t logged = play.BestFile.size();
     rec.log->clear();
     game.Timer1Tick();
-    const std::string added = s.BestFile.substr(logged);
+    const std::string added = play.BestFile.substr(logged);
     if (tick == 1 || tick == 5 || tick == 9) {
       ASSERT_EQ(added.size(), 7u) << added;
       EXPECT_EQ(added.substr(0, 3), "-40");
@@ -93,53 +93,53 @@ TEST_F(GameTest, VerticalHandOfThreeRefillsOneTileEveryFourTicksAndBurnsAtTickTw
     }
     if (tick == 1) {
       // Everything above the gap moved down one cell and is drawn three quarters of a cell up.
-      EXPECT_THAT(Column(BoardRows(s), 4),
+      EXPECT_THAT(Column(BoardRows(play), 4),
                   ElementsAre(entered[0], Cell(before, 4, 0), Cell(before, 4, 1),
                               Cell(before, 4, 2), "x", "x", Cell(before, 4, 6), Cell(before, 4, 7),
                               Cell(before, 4, 8), Cell(before, 4, 9)));
       for (int r = 0; r <= 3; ++r)
-        EXPECT_EQ(s.GridDrop[4][r], 0.75) << "row " << r;
+        EXPECT_EQ(play.GridDrop[4][r], 0.75) << "row " << r;
       EXPECT_THAT(*rec.log, Contains(TileAt(Cell(before, 4, 2)[0] - '0', 2000, 1125)));
     }
     // The tick in which the board comes to rest runs the burn step and draws the board again.
     EXPECT_EQ(Count(*rec.log, kBackground), tick == 12 ? 2 : 1);
-    EXPECT_EQ(s.LastBurnHands, tick == 12 ? 1 : 0);
-    EXPECT_EQ(s.AbleAction, tick == 12 ? 1 : 0);
+    EXPECT_EQ(play.LastBurnHands, tick == 12 ? 1 : 0);
+    EXPECT_EQ(play.AbleAction, tick == 12 ? 1 : 0);
   }
   ASSERT_EQ(entered.size(), 3u);
-  EXPECT_THAT(Column(BoardRows(s), 4),
+  EXPECT_THAT(Column(BoardRows(play), 4),
               ElementsAre(entered[2], entered[1], entered[0], Cell(before, 4, 0),
                           Cell(before, 4, 1), Cell(before, 4, 2), Cell(before, 4, 6),
                           Cell(before, 4, 7), Cell(before, 4, 8), Cell(before, 4, 9)));
   for (int c = 0; c < kCols; ++c) {
     if (c != 4) {
-      EXPECT_EQ(Column(BoardRows(s), c), Column(before, c)) << "column " << c;
+      EXPECT_EQ(Column(BoardRows(play), c), Column(before, c)) << "column " << c;
     }
   }
 }
 
 TEST_F(GameTest, RowHandRefillsEachColumnWithOneTileInColumnOrderNineToZero) {
   StartOn(WithHand(6, 6, false));
-  const auto before = BoardRows(s);
+  const auto before = BoardRows(play);
   Drag(6, 6, 8, 6);
   game.Timer1Tick();
-  ASSERT_EQ(s.AbleAction, 0);
-  s.BestFile.clear();
+  ASSERT_EQ(play.AbleAction, 0);
+  play.BestFile.clear();
 
   game.Timer1Tick();
-  const std::string log = s.BestFile;
+  const std::string log = play.BestFile;
   ASSERT_EQ(log.size(), 21u) << log;
   EXPECT_EQ(log.substr(0, 3), "-80");
   EXPECT_EQ(log.substr(7, 3), "-70");
   EXPECT_EQ(log.substr(14, 3), "-60");
   for (int tick = 2; tick <= 4; ++tick) {
-    EXPECT_EQ(s.AbleAction, 0) << "before tick " << tick;
+    EXPECT_EQ(play.AbleAction, 0) << "before tick " << tick;
     game.Timer1Tick();
   }
-  EXPECT_EQ(s.BestFile, log) << "only one tile enters each column";
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_EQ(play.BestFile, log) << "only one tile enters each column";
+  EXPECT_EQ(play.AbleAction, 1);
 
-  const auto after = BoardRows(s);
+  const auto after = BoardRows(play);
   for (int c = 0; c < kCols; ++c) {
     auto expected = Column(before, c);
     if (c >= 6 && c <= 8) {
@@ -154,22 +154,22 @@ TEST_F(GameTest, MakeNewGridDropsEveryColumnOneCellWithoutABurnStep) {
   auto rows = Put(Put(WithHand(0, 0, false), 3, 4, Cell(DeadBoard(), 3, 4) + "B"), 6, 2,
                   Cell(DeadBoard(), 6, 2) + "M");
   StartOn(rows);
-  s.HandsMade = 4;  // four hands made, their burn steps done
-  s.LastBurnHands = 4;
-  s.AbleAction = 0;
+  play.HandsMade = 4;  // four hands made, their burn steps done
+  play.LastBurnHands = 4;
+  play.AbleAction = 0;
   game.MakeNewGrid();
-  const auto made = BoardRows(s);
+  const auto made = BoardRows(play);
   for (int c = 0; c < kCols; ++c) {
-    EXPECT_EQ(s.Grid[c][9], kEmpty) << "column " << c;
+    EXPECT_EQ(play.Grid[c][9], kEmpty) << "column " << c;
     for (int r = 0; r < kRows; ++r)
-      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << r;
+      EXPECT_EQ(play.GridSpcl[c][r], Marker::None) << c << r;
     for (int r = 0; r < 9; ++r)
-      EXPECT_FALSE(s.Grid[c][r].Empty()) << c << r;
+      EXPECT_FALSE(play.Grid[c][r].Empty()) << c << r;
   }
 
   RecordingCanvases rec(game);
   game.Timer1Tick();
-  const std::string log = s.BestFile;
+  const std::string log = play.BestFile;
   ASSERT_EQ(log.size(), 70u) << log;
   for (int k = 0; k < 10; ++k) {
     EXPECT_EQ(log.substr(7 * k, 3), "-" + std::to_string(9 - k) + "0") << log;
@@ -177,18 +177,18 @@ TEST_F(GameTest, MakeNewGridDropsEveryColumnOneCellWithoutABurnStep) {
   }
   game.Timer1Tick();
   game.Timer1Tick();
-  EXPECT_EQ(s.AbleAction, 0);
+  EXPECT_EQ(play.AbleAction, 0);
   rec.log->clear();
   game.Timer1Tick();
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_EQ(play.AbleAction, 1);
   EXPECT_EQ(Count(*rec.log, kBackground), 1) << "no burn step";
-  EXPECT_EQ(s.LastBurnHands, 4);
-  EXPECT_EQ(s.BestFile, log);
+  EXPECT_EQ(play.LastBurnHands, 4);
+  EXPECT_EQ(play.BestFile, log);
   for (int c = 0; c < kCols; ++c) {
     auto expected = Column(made, c);
     expected.pop_back();
     expected.insert(expected.begin(), log.substr(7 * (9 - c) + 3, 2));
-    EXPECT_EQ(Column(BoardRows(s), c), expected) << "column " << c;
+    EXPECT_EQ(Column(BoardRows(play), c), expected) << "column " << c;
   }
 }
 
@@ -217,11 +217,11 @@ TEST_P(SpawnTest, MarkersAndLogRecordOfEnteringTiles) {
   StartOn(WithHand(0, 9, false));
   Drag(0, 9, 2, 9);
   game.Timer1Tick();
-  ASSERT_EQ(s.AbleAction, 0);
-  s.BestFile.clear();
-  s.Lv = c.lv;
-  s.CoolDown = c.coolDown;
-  s.LvBurns = c.lvBurns;
+  ASSERT_EQ(play.AbleAction, 0);
+  play.BestFile.clear();
+  play.Lv = c.lv;
+  play.CoolDown = c.coolDown;
+  play.LvBurns = c.lvBurns;
   const std::array<std::array<double, 2>, 3> tiles{{{0.45, 0.65}, {0.1, 0.9}, {0.6, 0.0}}};
   for (int k = 0; k < 3; ++k) {
     random.Queue(tiles[k][0]);
@@ -231,16 +231,16 @@ TEST_P(SpawnTest, MarkersAndLogRecordOfEnteringTiles) {
 
   game.Timer1Tick();
   EXPECT_EQ(random.QueuedCount(), 0u) << "three draws per new tile";
-  EXPECT_EQ(s.BestFile, c.log);
+  EXPECT_EQ(play.BestFile, c.log);
   for (int col = 0; col < 3; ++col) {
     const char letter = c.log[7 * (2 - col) + 5];
     const Marker expected = letter == 'M'   ? Marker::Multiplier
                             : letter == 'b' ? Marker::NewVolatile
                                             : Marker::None;
-    EXPECT_EQ(s.GridSpcl[col][0], expected) << "column " << col;
+    EXPECT_EQ(play.GridSpcl[col][0], expected) << "column " << col;
   }
-  EXPECT_EQ(s.CoolDown, c.coolDownAfter);
-  EXPECT_EQ(s.LvBurns, c.lvBurnsAfter);
+  EXPECT_EQ(play.CoolDown, c.coolDownAfter);
+  EXPECT_EQ(play.LvBurns, c.lvBurnsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,12 +264,12 @@ TEST_F(GameTest, BlueOneEnteringColumnZeroIsLoggedInFull) {
   StartOn(WithHand(0, 5, true));
   Drag(0, 5, 0, 7);
   game.Timer1Tick();
-  s.BestFile.clear();
+  play.BestFile.clear();
   random.Queue(0.7);  // blue
   random.Queue(0.1);  // 1
   random.Queue(0.5);
   game.Timer1Tick();
-  EXPECT_EQ(s.BestFile, "-0031X|");
+  EXPECT_EQ(play.BestFile, "-0031X|");
 }
 
 // Resuming a saved board must not run a burn step for the hand count it was saved at; a new game
@@ -281,18 +281,18 @@ TEST_F(GameTest, ResumedRestingBoardSettlesInItsFirstTickWithoutBurnStep) {
     const bool burns = request == Request::NewGame;
     SCOPED_TRACE(burns ? "new game request" : "resume request");
     game.ResetGame();
-    SetBoard(s, rows);
-    s.HandsMade = 7;
-    s.AbleAction = 0;
-    s.GridHS = -1;
+    SetBoard(play, rows);
+    play.HandsMade = 7;
+    play.AbleAction = 0;
+    play.GridHS = -1;
     game.UpdGrid(request);
     rec.log->clear();
     game.UpdGrid();
-    EXPECT_EQ(s.AbleAction, 1);
-    EXPECT_EQ(s.GridHS, 350);
-    EXPECT_EQ(s.LastBurnHands, 7);
+    EXPECT_EQ(play.AbleAction, 1);
+    EXPECT_EQ(play.GridHS, 350);
+    EXPECT_EQ(play.LastBurnHands, 7);
     EXPECT_EQ(Count(*rec.log, kBackground), burns ? 2 : 1);
-    EXPECT_EQ(s.GridSpcl[7][4], burns ? Marker::Volatile : Marker::NewVolatile);
+    EXPECT_EQ(play.GridSpcl[7][4], burns ? Marker::Volatile : Marker::NewVolatile);
   }
 }
 
@@ -310,7 +310,7 @@ TEST_F(GameTest, GlowRunsFiveFramesThenPausesTwentyFiveToThirtyNineTicks) {
     for (int tick = 0; tick < 4 + dark + 5; ++tick) {
       rec.log->clear();
       game.UpdGrid();
-      EXPECT_LT(s.GlowFrame, 5);
+      EXPECT_LT(show.GlowFrame, 5);
       const auto glows = CallsStartingWith(*rec.log, "PBox Picture GlowBox(");
       if (glows.empty()) {
         frames.push_back(-1);
@@ -341,18 +341,18 @@ TEST_F(GameTest, GameOverCollapse) {
   RecordingCanvases rec(game);
   Drag(0, 0, 2, 0);
   game.Timer1Tick();
-  ASSERT_EQ(s.ShowMsg, kMsgPerfectStart);
+  ASSERT_EQ(play.ShowMsg, kMsgPerfectStart);
   int ticks = 0;
-  while (s.GameOver == 0 && ticks < 20) {
+  while (play.GameOver == 0 && ticks < 20) {
     rec.log->clear();
     game.Timer1Tick();
     ++ticks;
   }
   ASSERT_EQ(ticks, 4) << "the board rests four ticks after a top-row hand";
-  EXPECT_EQ(s.GOFrame, 1);
+  EXPECT_EQ(show.GOFrame, 1);
   EXPECT_EQ(Count(*rec.log, kBackground), 2);
   game.ShowMessage(kMsgGreatMove);
-  ASSERT_FALSE(s.MsgQ.empty());
+  ASSERT_FALSE(play.MsgQ.empty());
 
   // Where the bottom tile of a column is drawn: its row less the column's lift.
   struct Lift {
@@ -365,17 +365,17 @@ TEST_F(GameTest, GameOverCollapse) {
     SCOPED_TRACE("collapse tick " + std::to_string(frame));
     rec.log->clear();
     game.Timer1Tick();
-    ASSERT_EQ(s.GOFrame, frame);
+    ASSERT_EQ(show.GOFrame, frame);
     if (frame < 18) {
-      EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
-      EXPECT_FALSE(s.MsgQ.empty());
-      EXPECT_TRUE(s.Timer2Enabled);
+      EXPECT_EQ(play.ShowMsg, kMsgPerfectStart);
+      EXPECT_FALSE(play.MsgQ.empty());
+      EXPECT_TRUE(host.Timer2Enabled);
     } else {
-      EXPECT_EQ(s.ShowMsg, kMsgGameOver);
-      EXPECT_TRUE(s.MsgQ.empty());
-      EXPECT_FALSE(s.Timer2Enabled);
+      EXPECT_EQ(play.ShowMsg, kMsgGameOver);
+      EXPECT_TRUE(play.MsgQ.empty());
+      EXPECT_FALSE(host.Timer2Enabled);
     }
-    EXPECT_TRUE(s.Timer1Enabled);
+    EXPECT_TRUE(host.Timer1Enabled);
     for (const Lift& lift : lifts) {
       if (lift.frame != frame) continue;
       const int colour = Cell(rows, lift.column, 9)[0] - '0';
@@ -390,7 +390,7 @@ TEST_F(GameTest, GameOverCollapse) {
     rec.log->clear();
     game.UpdGrid();
     EXPECT_THAT(*rec.log, ElementsAre(kBackground));
-    EXPECT_EQ(s.GOFrame, 50);
+    EXPECT_EQ(show.GOFrame, 50);
   }
 }
 
@@ -405,7 +405,7 @@ namespace {
 class IdleTickTest : public GameTest {
  protected:
   bool Tick() {
-    const GameState before = s;
+    const GameSnapshot before = game.Snapshot();
     const std::uint64_t draws = game.BoardDraws();
     game.Timer1Tick();
     return game.TickWasIdle(before, draws);
@@ -434,7 +434,7 @@ TEST_F(IdleTickTest, OnlyAStillBoardWithNothingThatGlowsOrShakesIsIdle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Settle();
-    SetBoard(s, With(DeadBoard(), c.cells));
+    SetBoard(play, With(DeadBoard(), c.cells));
     EXPECT_EQ(Tick(), c.nextIdle);
     bool anyIdle = false;
     for (int i = 0; i < 60; ++i)
@@ -448,15 +448,15 @@ TEST_F(IdleTickTest, OnlyAStillBoardWithNothingThatGlowsOrShakesIsIdle) {
 
 TEST_F(IdleTickTest, AChangedStateOrABoardDrawIsNoIdleTick) {
   Settle();
-  GameState before = s;
+  GameSnapshot before = game.Snapshot();
   const std::uint64_t draws = game.BoardDraws();
   game.Timer1Tick();
   ASSERT_TRUE(game.TickWasIdle(before, draws));
-  before.GlowFrame = s.GlowFrame + 1;  // the glow's count alone does not count
+  before.show.GlowFrame = show.GlowFrame + 1;  // the glow's count alone does not count
   EXPECT_TRUE(game.TickWasIdle(before, draws));
-  before.ShownScore = s.ShownScore + 1;  // a read-out still counting up
+  before.show.ShownScore = show.ShownScore + 1;  // a read-out still counting up
   EXPECT_FALSE(game.TickWasIdle(before, draws));
-  EXPECT_FALSE(game.TickWasIdle(s, draws - 1));
+  EXPECT_FALSE(game.TickWasIdle(game.Snapshot(), draws - 1));
 }
 
 }  // namespace

@@ -29,17 +29,17 @@ class CommitTest : public GameTest {
   // A new game on a resting board, with a first target that none of these boards offers.
   void Start(const Rows& rows) {
     StartOn(rows);
-    s.TString = "4545" + kFiller;
+    play.TString = "4545" + kFiller;
   }
   // The next resting board of the running game; every counter is kept.
   void Rest(const Rows& rows) {
-    SetBoard(s, rows);
-    s.AbleAction = 0;
+    SetBoard(play, rows);
+    play.AbleAction = 0;
     game.Timer1Tick();
   }
   // Clears any box on screen with a click, then drags and lets the next tick evaluate.
   void Play(int c1, int r1, int c2, int r2) {
-    while (s.ShowMsg != 0)
+    while (play.ShowMsg != 0)
       game.MouseUp(1, 250, 250);
     Drag(c1, r1, c2, r2);
     game.Timer1Tick();
@@ -68,36 +68,36 @@ TEST_F(CommitTest, HandIsLoggedScoredAndRemoved) {
     const Rows board = c.across ? With(With(c.tiles, c.c, c.r, kAcross), 8, 2, kDown, better)
                                 : With(With(c.tiles, c.c, c.r, kDown), 0, 8, kAcross, better);
     Start(board);
-    ASSERT_EQ(s.GridHS, 600);
-    s.CoolDown = 2;
+    ASSERT_EQ(play.GridHS, 600);
+    play.CoolDown = 2;
     Drag(c.dragFromC, c.dragFromR, c.dragToC, c.dragToR);
     game.Timer1Tick();
 
     const int n = static_cast<int>(c.tiles.size());
-    EXPECT_EQ(s.BestFile, c.record);
-    EXPECT_EQ(s.TScore, c.base);
-    EXPECT_EQ(s.Score, c.base);
-    EXPECT_EQ(s.LvScore, c.base);
-    EXPECT_EQ(s.HandsMade, 1);
+    EXPECT_EQ(play.BestFile, c.record);
+    EXPECT_EQ(play.TScore, c.base);
+    EXPECT_EQ(play.Score, c.base);
+    EXPECT_EQ(play.LvScore, c.base);
+    EXPECT_EQ(play.HandsMade, 1);
     EXPECT_EQ(profile.TotalHands, 1);
     EXPECT_EQ(profile.TotalPoints, c.base);
-    EXPECT_EQ(s.Exp, n);
-    EXPECT_EQ(s.CoolDown, 1);
-    EXPECT_EQ(BoardRows(s), Emptied(board, c.c, c.r, c.across, n));
+    EXPECT_EQ(play.Exp, n);
+    EXPECT_EQ(play.CoolDown, 1);
+    EXPECT_EQ(BoardRows(play), Emptied(board, c.c, c.r, c.across, n));
     std::string hand;
     for (const std::string& t : c.tiles)
       hand += t;
-    EXPECT_EQ(s.BitTiles, hand);
-    EXPECT_EQ(s.TXVal, c.c);
-    EXPECT_EQ(s.TYVal, c.r);
-    EXPECT_EQ(s.BitLenX, c.across ? n : 1);
-    EXPECT_EQ(s.BitLenY, c.across ? 1 : n);
-    EXPECT_EQ(s.CSelStart, "");
-    EXPECT_EQ(s.CSelEnd, "");
-    EXPECT_EQ(s.CheckMe, 0);
-    EXPECT_EQ(s.AbleAction, 0);
-    EXPECT_EQ(s.PrevGridHS, 600);
-    EXPECT_EQ(s.ShowMsg, 0);
+    EXPECT_EQ(show.BitTiles, hand);
+    EXPECT_EQ(play.TXVal, c.c);
+    EXPECT_EQ(play.TYVal, c.r);
+    EXPECT_EQ(show.BitLenX, c.across ? n : 1);
+    EXPECT_EQ(show.BitLenY, c.across ? 1 : n);
+    EXPECT_EQ(play.CSelStart, "");
+    EXPECT_EQ(play.CSelEnd, "");
+    EXPECT_EQ(play.CheckMe, 0);
+    EXPECT_EQ(play.AbleAction, 0);
+    EXPECT_EQ(play.PrevGridHS, 600);
+    EXPECT_EQ(play.ShowMsg, 0);
   }
 }
 
@@ -124,13 +124,13 @@ TEST_F(CommitTest, PointsCarryTheLevelAndEchoFactorsRoundedDownOnce) {
                  << "level " << c.lv << ", echo x" << c.echo << ", " << c.tiles[0] << c.tiles[1]);
     profile = Profile{};
     Start(With(c.tiles, 2, 5, kAcross));
-    s.Lv = c.lv;
-    s.EchoMultiplier = c.echo;
+    play.Lv = c.lv;
+    play.EchoMultiplier = c.echo;
     Drag(2, 5, 2 + static_cast<int>(c.tiles.size()) - 1, 5);
     game.Timer1Tick();
-    EXPECT_EQ(s.TScore, c.points);
-    EXPECT_EQ(s.Score, c.points);
-    EXPECT_EQ(s.LvScore, c.points);
+    EXPECT_EQ(play.TScore, c.points);
+    EXPECT_EQ(play.Score, c.points);
+    EXPECT_EQ(play.LvScore, c.points);
     EXPECT_EQ(profile.TotalPoints, c.points);
   }
 }
@@ -154,21 +154,21 @@ TEST_F(CommitTest, AShorterHandBreaksTheEchoChainAfterBeingPaid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start(With({"11", "11", "11"}, 2, 5, kAcross));
-    s.EchoPrevScore = c.prevTiles;
-    s.EchoProg = c.echoProg;
-    s.EchoMultiplier = c.echo;
-    s.EchoLabelColour = kWhite;
-    const std::uint32_t flashes = s.EchoTimerStarts;
+    play.EchoPrevScore = c.prevTiles;
+    play.EchoProg = c.echoProg;
+    play.EchoMultiplier = c.echo;
+    show.EchoLabelColour = kWhite;
+    const std::uint32_t flashes = host.EchoTimerStarts;
     Drag(2, 5, 4, 5);
     game.Timer1Tick();
-    EXPECT_EQ(s.TScore, c.points);
-    EXPECT_EQ(s.EchoProg, c.echoProgAfter);
-    EXPECT_DOUBLE_EQ(s.EchoMultiplier, c.echoAfter);
-    EXPECT_EQ(s.EchoPrevScore, 3);
-    EXPECT_EQ(s.EchoLabelColour, c.flashesRed ? (Rgb{255, 0, 0}) : kWhite);
-    EXPECT_EQ(s.EchoTimerStarts - flashes, c.flashesRed ? 1u : 0u);
+    EXPECT_EQ(play.TScore, c.points);
+    EXPECT_EQ(play.EchoProg, c.echoProgAfter);
+    EXPECT_DOUBLE_EQ(play.EchoMultiplier, c.echoAfter);
+    EXPECT_EQ(play.EchoPrevScore, 3);
+    EXPECT_EQ(show.EchoLabelColour, c.flashesRed ? (Rgb{255, 0, 0}) : kWhite);
+    EXPECT_EQ(host.EchoTimerStarts - flashes, c.flashesRed ? 1u : 0u);
     // Experience: the hand's tiles plus the chain as the hand left it.
-    EXPECT_EQ(s.Exp, c.exp);
+    EXPECT_EQ(play.Exp, c.exp);
   }
 }
 
@@ -194,13 +194,13 @@ TEST_F(CommitTest, PerfectStartNeedsTheFirstHandToPayTheBestAvailable) {
     SCOPED_TRACE(c.name);
     profile = Profile{};
     Start(c.board);
-    s.Lv = c.lv;
-    s.HandsMade = c.handsBefore;
+    play.Lv = c.lv;
+    play.HandsMade = c.handsBefore;
     Drag(2, 5, 4, 5);
     game.Timer1Tick();
-    ASSERT_EQ(s.HandsMade, c.handsBefore + 1);
-    EXPECT_EQ(s.BestFile, c.perfect ? "H2545|*4|" : "H2545|");
-    EXPECT_EQ(s.ShowMsg, c.perfect ? kMsgPerfectStart : 0);
+    ASSERT_EQ(play.HandsMade, c.handsBefore + 1);
+    EXPECT_EQ(play.BestFile, c.perfect ? "H2545|*4|" : "H2545|");
+    EXPECT_EQ(play.ShowMsg, c.perfect ? kMsgPerfectStart : 0);
     EXPECT_EQ(profile.TotalPerfectStarts, c.perfect ? 1 : 0);
   }
 }
@@ -230,30 +230,30 @@ TEST_F(CommitTest, GreatMoveRules) {
     SCOPED_TRACE(c.name);
     profile = Profile{};
     Start(c.board);
-    s.HandsMade = c.handsBefore;
-    s.LastNMove = c.lastGreat;
-    s.PrevGridHS = c.prevBest;
+    play.HandsMade = c.handsBefore;
+    play.LastNMove = c.lastGreat;
+    play.PrevGridHS = c.prevBest;
     Drag(1, 6, c.n, 6);
     game.Timer1Tick();
     const std::string record = "H16" + std::to_string(c.n) + "6|";
-    ASSERT_EQ(s.HandsMade, c.handsBefore + 1);
-    EXPECT_EQ(s.BestFile, c.great ? record + "*1|" : record);
-    EXPECT_EQ(s.ShowMsg, c.great ? kMsgGreatMove : 0);
+    ASSERT_EQ(play.HandsMade, c.handsBefore + 1);
+    EXPECT_EQ(play.BestFile, c.great ? record + "*1|" : record);
+    EXPECT_EQ(play.ShowMsg, c.great ? kMsgGreatMove : 0);
     EXPECT_EQ(profile.TotalGreatMoves, c.great ? 1 : 0);
-    EXPECT_EQ(s.LastNMove, c.great ? c.handsBefore : c.lastGreat);
-    EXPECT_EQ(s.PrevGridHS, s.GridHS);
+    EXPECT_EQ(play.LastNMove, c.great ? c.handsBefore : c.lastGreat);
+    EXPECT_EQ(play.PrevGridHS, play.GridHS);
   }
 }
 
 TEST_F(CommitTest, TopHandThatIsAGreatMoveLogsAndQueuesInOrder) {
   Start(With({"45", "34", "23", "12", "01"}, 0, 4, kAcross));
-  ASSERT_EQ(s.GridHS, 1500);
-  s.HandsMade = 10;
+  ASSERT_EQ(play.GridHS, 1500);
+  play.HandsMade = 10;
   Drag(4, 4, 0, 4);
   game.Timer1Tick();
-  EXPECT_EQ(s.BestFile, "*3|H0444|*1|");
-  EXPECT_EQ(s.ShowMsg, kMsgKorVu);
-  EXPECT_EQ(s.MsgQ, std::deque<int>{kMsgGreatMove});
+  EXPECT_EQ(play.BestFile, "*3|H0444|*1|");
+  EXPECT_EQ(play.ShowMsg, kMsgKorVu);
+  EXPECT_EQ(play.MsgQ, std::deque<int>{kMsgGreatMove});
   EXPECT_EQ(profile.TotalKorVus, 1);
   EXPECT_EQ(profile.TotalGreatMoves, 1);
 }
@@ -328,17 +328,17 @@ TEST_F(CommitTest, ExcellentRules) {
       } else {
         Rest(BoardOf(step));
       }
-      ASSERT_EQ(s.GridHS, step.best);
+      ASSERT_EQ(play.GridHS, step.best);
       Play(0, 3, static_cast<int>(step.hand.size()) - 1, 3);
-      ASSERT_EQ(s.HandsMade, static_cast<std::int64_t>(i) + 1);
+      ASSERT_EQ(play.HandsMade, static_cast<std::int64_t>(i) + 1);
       const bool awarded = c.awardedAt >= 0 && static_cast<int>(i) >= c.awardedAt;
-      EXPECT_EQ(s.HasExcellent, awarded ? 1 : 0);
+      EXPECT_EQ(play.HasExcellent, awarded ? 1 : 0);
       EXPECT_EQ(profile.TotalExcellents, awarded ? 1 : 0);
       if (static_cast<int>(i) == c.awardedAt) {
-        EXPECT_EQ(s.ShowMsg, kMsgExcellent);
-        EXPECT_NE(s.BestFile.find("*2|"), std::string::npos);
+        EXPECT_EQ(play.ShowMsg, kMsgExcellent);
+        EXPECT_NE(play.BestFile.find("*2|"), std::string::npos);
       } else {
-        EXPECT_EQ(s.BestFile.find("*2|"), std::string::npos);
+        EXPECT_EQ(play.BestFile.find("*2|"), std::string::npos);
       }
     }
   }
@@ -356,78 +356,78 @@ TEST_F(CommitTest, AfterExcellentTheHistoryIsFrozen) {
     Rest(BoardOf(steps[i]));
     Play(0, 3, 2, 3);
   }
-  ASSERT_EQ(s.HasExcellent, 1);
-  const auto scores = s.Last5Score;
-  const auto bests = s.Last5HS;
+  ASSERT_EQ(play.HasExcellent, 1);
+  const auto scores = play.Last5Score;
+  const auto bests = play.Last5HS;
   Rest(BoardOf({{"11", "11", "11"}, {}, 350}));
   Play(0, 3, 2, 3);
-  ASSERT_EQ(s.HandsMade, 6);
-  EXPECT_EQ(s.Last5Score, scores);
-  EXPECT_EQ(s.Last5HS, bests);
+  ASSERT_EQ(play.HandsMade, 6);
+  EXPECT_EQ(play.Last5Score, scores);
+  EXPECT_EQ(play.Last5HS, bests);
   EXPECT_EQ(profile.TotalExcellents, 1);
-  EXPECT_EQ(s.BestFile.find("*2|"), s.BestFile.rfind("*2|"));
+  EXPECT_EQ(play.BestFile.find("*2|"), play.BestFile.rfind("*2|"));
 }
 
 TEST_F(CommitTest, TargetThatIsNoValidHandStillCommits) {
   // The target's two tiles form no pair; the only hand on the board is a pair worth 25.
   Start(With(With({"12", "34"}, 2, 5, kAcross), 8, 1, kDown, {"23", "23"}));
-  ASSERT_EQ(s.GridHS, 25);
-  s.TString = "3412" + kFiller;  // shown in the other order
-  s.Lv = 3;
-  s.EchoMultiplier = 1.5;
-  s.EchoProg = 2;
-  s.EchoPrevScore = 5;
-  s.EchoPrevLen = 2;
-  s.EchoPrevHand = "1234";
-  const Rows before = BoardRows(s);
+  ASSERT_EQ(play.GridHS, 25);
+  play.TString = "3412" + kFiller;  // shown in the other order
+  play.Lv = 3;
+  play.EchoMultiplier = 1.5;
+  play.EchoProg = 2;
+  play.EchoPrevScore = 5;
+  play.EchoPrevLen = 2;
+  play.EchoPrevHand = "1234";
+  const Rows before = BoardRows(play);
   Drag(2, 5, 3, 5);
   game.Timer1Tick();
 
-  EXPECT_EQ(s.BestFile, "H2535|");
-  EXPECT_EQ(BoardRows(s), Emptied(before, 2, 5, kAcross, 2));
+  EXPECT_EQ(play.BestFile, "H2535|");
+  EXPECT_EQ(BoardRows(play), Emptied(before, 2, 5, kAcross, 2));
   // The bare bonus of the first target, whatever the level and the echo.
-  EXPECT_EQ(s.TScore, 100);
-  EXPECT_EQ(s.Score, 100);
-  EXPECT_EQ(s.TargetProg, 2);
-  EXPECT_EQ(s.HandsMade, 1);
+  EXPECT_EQ(play.TScore, 100);
+  EXPECT_EQ(play.Score, 100);
+  EXPECT_EQ(play.TargetProg, 2);
+  EXPECT_EQ(play.HandsMade, 1);
   EXPECT_EQ(profile.TotalHands, 1);
   EXPECT_EQ(profile.TotalTargets2, 1);
-  EXPECT_EQ(s.Exp, 2 + 2);
+  EXPECT_EQ(play.Exp, 2 + 2);
   // The echo chain is not touched.
-  EXPECT_EQ(s.EchoProg, 2);
-  EXPECT_DOUBLE_EQ(s.EchoMultiplier, 1.5);
-  EXPECT_EQ(s.EchoPrevScore, 5);
-  EXPECT_EQ(s.EchoPrevLen, 2);
-  EXPECT_EQ(s.EchoPrevHand, "1234");
+  EXPECT_EQ(play.EchoProg, 2);
+  EXPECT_DOUBLE_EQ(play.EchoMultiplier, 1.5);
+  EXPECT_EQ(play.EchoPrevScore, 5);
+  EXPECT_EQ(play.EchoPrevLen, 2);
+  EXPECT_EQ(play.EchoPrevHand, "1234");
   // Neither a record nor a Perfect Start, though it pays more than the best hand on offer.
-  EXPECT_EQ(s.LvBestScore, 0);
-  EXPECT_EQ(s.LvBestHand, "0000000000");
+  EXPECT_EQ(play.LvBestScore, 0);
+  EXPECT_EQ(play.LvBestHand, "0000000000");
   EXPECT_EQ(profile.BestHandScore, 0);
-  EXPECT_EQ(s.ShowMsg, 0);
+  EXPECT_EQ(play.ShowMsg, 0);
   EXPECT_EQ(profile.TotalPerfectStarts, 0);
-  EXPECT_EQ(s.AbleAction, 0);
+  EXPECT_EQ(play.AbleAction, 0);
 }
 
 TEST_F(CommitTest, TargetThatIsAlsoTheBestHandIsNoGreatMove) {
   Start(With({"11", "12", "13", "14"}, 1, 6, kAcross));
-  ASSERT_EQ(s.GridHS, 400);
-  s.TargetProg = 8;  // four tiles for 7,500
-  s.TString = "11121314" + kFiller;
-  s.HandsMade = 10;
+  ASSERT_EQ(play.GridHS, 400);
+  play.TargetProg = 8;  // four tiles for 7,500
+  play.TString = "11121314" + kFiller;
+  play.HandsMade = 10;
   Drag(1, 6, 4, 6);
   game.Timer1Tick();
-  EXPECT_EQ(s.BestFile, "H1646|");
-  EXPECT_EQ(s.TScore, 7500);
-  EXPECT_EQ(s.TargetProg, 9);
+  EXPECT_EQ(play.BestFile, "H1646|");
+  EXPECT_EQ(play.TScore, 7500);
+  EXPECT_EQ(play.TargetProg, 9);
   EXPECT_EQ(profile.TotalTargets4, 1);
-  EXPECT_EQ(s.ShowMsg, 0);
+  EXPECT_EQ(play.ShowMsg, 0);
   EXPECT_EQ(profile.TotalGreatMoves, 0);
-  EXPECT_EQ(s.LastNMove, 0);
-  EXPECT_EQ(s.LvBestScore, 0);
+  EXPECT_EQ(play.LastNMove, 0);
+  EXPECT_EQ(play.LvBestScore, 0);
   EXPECT_EQ(profile.BestHandScore, 0);
   // It enters the Excellent history with its base score.
-  EXPECT_EQ(s.Last5Score[4], 400);
-  EXPECT_EQ(s.Last5HS[4], 400);
+  EXPECT_EQ(play.Last5Score[4], 400);
+  EXPECT_EQ(play.Last5HS[4], 400);
 }
 
 TEST_F(CommitTest, InvalidSelectionChangesNothing) {
@@ -446,27 +446,28 @@ TEST_F(CommitTest, InvalidSelectionChangesNothing) {
     SCOPED_TRACE(c.name);
     profile = Profile{};
     Start(board);
-    s.BitTiles = "121314";
-    const GameState before = s;
+    show.BitTiles = "121314";
+    const korvu::Play before = play;
+    const Show shownBefore = show;
     Drag(c.c1, c.r1, c.c2, c.r2);
     game.Timer1Tick();
-    EXPECT_EQ(BoardRows(s), board);
-    EXPECT_EQ(s.CheckMe, 0);
-    EXPECT_EQ(s.CSelStart, std::to_string(c.c1) + std::to_string(c.r1));
-    EXPECT_EQ(s.AbleAction, 1);
-    EXPECT_EQ(s.BestFile, "");
-    EXPECT_EQ(s.ShowMsg, 0);
-    EXPECT_EQ(s.Score, before.Score);
-    EXPECT_EQ(s.HandsMade, before.HandsMade);
-    EXPECT_EQ(s.Exp, before.Exp);
-    EXPECT_EQ(s.TargetProg, before.TargetProg);
-    EXPECT_EQ(s.BitTiles, before.BitTiles);
-    EXPECT_EQ(s.BitVX, before.BitVX);
-    EXPECT_EQ(s.Last5Score, before.Last5Score);
-    EXPECT_EQ(s.PrevGridHS, before.PrevGridHS);
-    EXPECT_EQ(s.EchoPrevLen, before.EchoPrevLen);
-    EXPECT_EQ(s.EchoPrevHand, before.EchoPrevHand);
-    EXPECT_EQ(s.LvBestScore, before.LvBestScore);
+    EXPECT_EQ(BoardRows(play), board);
+    EXPECT_EQ(play.CheckMe, 0);
+    EXPECT_EQ(play.CSelStart, std::to_string(c.c1) + std::to_string(c.r1));
+    EXPECT_EQ(play.AbleAction, 1);
+    EXPECT_EQ(play.BestFile, "");
+    EXPECT_EQ(play.ShowMsg, 0);
+    EXPECT_EQ(play.Score, before.Score);
+    EXPECT_EQ(play.HandsMade, before.HandsMade);
+    EXPECT_EQ(play.Exp, before.Exp);
+    EXPECT_EQ(play.TargetProg, before.TargetProg);
+    EXPECT_EQ(show.BitTiles, shownBefore.BitTiles);
+    EXPECT_EQ(show.BitVX, shownBefore.BitVX);
+    EXPECT_EQ(play.Last5Score, before.Last5Score);
+    EXPECT_EQ(play.PrevGridHS, before.PrevGridHS);
+    EXPECT_EQ(play.EchoPrevLen, before.EchoPrevLen);
+    EXPECT_EQ(play.EchoPrevHand, before.EchoPrevHand);
+    EXPECT_EQ(play.LvBestScore, before.LvBestScore);
     EXPECT_EQ(profile.TotalHands, 0);
     EXPECT_EQ(profile.TotalPoints, 0);
   }
@@ -477,14 +478,14 @@ TEST_F(CommitTest, AfterAnInvalidReleaseTheAnchorStaysForAnotherEnd) {
   // Five cells down from the anchor take in two tiles of no pattern.
   Drag(8, 1, 8, 5);
   game.Timer1Tick();
-  ASSERT_EQ(s.HandsMade, 0);
-  ASSERT_EQ(s.CSelStart, "81");
+  ASSERT_EQ(play.HandsMade, 0);
+  ASSERT_EQ(play.CSelStart, "81");
   game.MouseMove(8 * 500 + 250, 3 * 500 + 250);
   game.MouseUp(1, 8 * 500 + 250, 3 * 500 + 250);
   game.Timer1Tick();
-  EXPECT_EQ(s.BestFile.substr(0, 6), "H8183|");
-  EXPECT_EQ(s.Score, 350);
-  EXPECT_EQ(s.CSelStart, "");
+  EXPECT_EQ(play.BestFile.substr(0, 6), "H8183|");
+  EXPECT_EQ(play.Score, 350);
+  EXPECT_EQ(play.CSelStart, "");
 }
 
 TEST_F(CommitTest, LevelAndAllTimeBestHandsRecordOnlyBetterPoints) {
@@ -503,15 +504,15 @@ TEST_F(CommitTest, LevelAndAllTimeBestHandsRecordOnlyBetterPoints) {
     SCOPED_TRACE(c.name);
     profile = Profile{};
     Start(With({"11", "12", "13"}, 6, 2, kDown));
-    s.LvBestScore = c.lvBest;
-    s.LvBestHand = "level";
+    play.LvBestScore = c.lvBest;
+    play.LvBestHand = "level";
     profile.BestHandScore = c.best;
     profile.BestHand = "profile";
     Drag(6, 4, 6, 2);
     game.Timer1Tick();
-    ASSERT_EQ(s.TScore, 150);
-    EXPECT_EQ(s.LvBestScore, c.newLvBest ? 150 : c.lvBest);
-    EXPECT_EQ(s.LvBestHand, c.newLvBest ? "111213" : "level");
+    ASSERT_EQ(play.TScore, 150);
+    EXPECT_EQ(play.LvBestScore, c.newLvBest ? 150 : c.lvBest);
+    EXPECT_EQ(play.LvBestHand, c.newLvBest ? "111213" : "level");
     EXPECT_EQ(profile.BestHandScore, c.newBest ? 150 : c.best);
     EXPECT_EQ(profile.BestHand, c.newBest ? "111213" : "profile");
   }
@@ -539,12 +540,12 @@ TEST_F(CommitTest, FlyingTilesNeverStartWithoutHorizontalSpeed) {
     Drag(2, 5, 4, 5);
     // The selection painter, which the tick runs after the board update, commits the hand.
     game.PaintSel();
-    ASSERT_EQ(s.HandsMade, 1);
+    ASSERT_EQ(play.HandsMade, 1);
     EXPECT_EQ(cosmetic.QueuedCount(), 0u);
-    EXPECT_DOUBLE_EQ(s.BitVX, c.bitVX);
-    EXPECT_DOUBLE_EQ(s.BitVY, -0.15);
-    EXPECT_EQ(s.BitX, 2);
-    EXPECT_EQ(s.BitY, 5);
+    EXPECT_DOUBLE_EQ(show.BitVX, c.bitVX);
+    EXPECT_DOUBLE_EQ(show.BitVY, -0.15);
+    EXPECT_EQ(show.BitX, 2);
+    EXPECT_EQ(show.BitY, 5);
   }
 }
 
@@ -556,8 +557,8 @@ TEST_F(CommitTest, HandLeavesWithItsMarkers) {
   Drag(4, 3, 4, 5);
   game.Timer1Tick();
   // One block in the hand; the volatiles add nothing.
-  EXPECT_EQ(s.Score, 437);
-  EXPECT_EQ(BoardRows(s), Emptied(board, 4, 3, kDown, 3));
+  EXPECT_EQ(play.Score, 437);
+  EXPECT_EQ(BoardRows(play), Emptied(board, 4, 3, kDown, 3));
 }
 
 }  // namespace

@@ -66,14 +66,14 @@ TEST_F(GameTest, ChkGridPricesEveryLineAcrossAndDown) {
   for (const PriceCase& c : kPrices) {
     SCOPED_TRACE(c.name);
     const int n = static_cast<int>(c.tiles.size());
-    SetBoard(s, With(DeadBoard(), 2, 4, kAcross, c.tiles));
+    SetBoard(play, With(DeadBoard(), 2, 4, kAcross, c.tiles));
     // A single tile reads as a vertical line; anything longer lies along the row.
     if (n > 1) {
       EXPECT_DOUBLE_EQ(game.ChkGrid(2, 4, 2 + n - 1, 4, true), c.price) << "across";
     } else {
       EXPECT_DOUBLE_EQ(game.ChkGrid(2, 4, 2, 4, true), c.price) << "single";
     }
-    SetBoard(s, With(DeadBoard(), 6, 3, kDown, c.tiles));
+    SetBoard(play, With(DeadBoard(), 6, 3, kDown, c.tiles));
     EXPECT_DOUBLE_EQ(game.ChkGrid(6, 3, 6, 3 + n - 1, true), c.price) << "down";
     // The price does not depend on the mode.
     EXPECT_DOUBLE_EQ(game.ChkGrid(6, 3, 6, 3 + n - 1, false), c.price) << "committing";
@@ -83,12 +83,12 @@ TEST_F(GameTest, ChkGridPricesEveryLineAcrossAndDown) {
 TEST_F(GameTest, ChkGridReadsOnlyTheLineBetweenItsEnds) {
   // A matching triple at the right edge of the bottom row, with another tile of the same kind
   // just before it.
-  SetBoard(s, With(DeadBoard(), 6, 9, kAcross, {"11", "11", "11", "11"}));
+  SetBoard(play, With(DeadBoard(), 6, 9, kAcross, {"11", "11", "11", "11"}));
   EXPECT_DOUBLE_EQ(game.ChkGrid(7, 9, 9, 9, true), 350);
   EXPECT_DOUBLE_EQ(game.ChkGrid(6, 9, 9, 9, true), 600);
   EXPECT_DOUBLE_EQ(game.ChkGrid(8, 9, 9, 9, true), 25);
   // The same tiles down the right edge.
-  SetBoard(s, With(DeadBoard(), 9, 6, kDown, {"11", "11", "11", "11"}));
+  SetBoard(play, With(DeadBoard(), 9, 6, kDown, {"11", "11", "11", "11"}));
   EXPECT_DOUBLE_EQ(game.ChkGrid(9, 7, 9, 9, true), 350);
   EXPECT_DOUBLE_EQ(game.ChkGrid(9, 6, 9, 9, true), 600);
 }
@@ -96,73 +96,73 @@ TEST_F(GameTest, ChkGridReadsOnlyTheLineBetweenItsEnds) {
 const std::vector<std::string> kTopHand = {"45", "34", "23", "12", "01"};
 
 TEST_F(GameTest, TopHandShowsItsBoxCountsAndLogs) {
-  SetBoard(s, With(DeadBoard(), 0, 2, kAcross, kTopHand));
+  SetBoard(play, With(DeadBoard(), 0, 2, kAcross, kTopHand));
   EXPECT_DOUBLE_EQ(game.ChkGrid(0, 2, 4, 2), 1500);
-  EXPECT_EQ(s.ShowMsg, kMsgKorVu);
-  EXPECT_TRUE(s.MsgQ.empty());
+  EXPECT_EQ(play.ShowMsg, kMsgKorVu);
+  EXPECT_TRUE(play.MsgQ.empty());
   EXPECT_EQ(profile.TotalKorVus, 1);
-  EXPECT_EQ(s.BestFile, "*3|");
-  EXPECT_EQ(s.BitTiles, "4534231201");
+  EXPECT_EQ(play.BestFile, "*3|");
+  EXPECT_EQ(show.BitTiles, "4534231201");
 }
 
 TEST_F(GameTest, TopHandWaitsBehindABoxOnScreen) {
-  SetBoard(s, With(DeadBoard(), 3, 1, kDown, kTopHand));
-  s.ShowMsg = kMsgPerfectStart;
+  SetBoard(play, With(DeadBoard(), 3, 1, kDown, kTopHand));
+  play.ShowMsg = kMsgPerfectStart;
   EXPECT_DOUBLE_EQ(game.ChkGrid(3, 1, 3, 5), 1500);
-  EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
-  EXPECT_EQ(s.MsgQ, std::deque<int>{kMsgKorVu});
+  EXPECT_EQ(play.ShowMsg, kMsgPerfectStart);
+  EXPECT_EQ(play.MsgQ, std::deque<int>{kMsgKorVu});
   EXPECT_EQ(profile.TotalKorVus, 1);
 }
 
 TEST_F(GameTest, TopHandIsRecognisedOnTheBareBaseScore) {
   // With a block the top hand is priced higher but is still the top hand.
-  SetBoard(s, With(DeadBoard(), 0, 2, kAcross, {"45", "34M", "23", "12", "01"}));
+  SetBoard(play, With(DeadBoard(), 0, 2, kAcross, {"45", "34M", "23", "12", "01"}));
   EXPECT_DOUBLE_EQ(game.ChkGrid(0, 2, 4, 2), 1875);
-  EXPECT_EQ(s.ShowMsg, kMsgKorVu);
-  EXPECT_EQ(s.BestFile, "*3|");
+  EXPECT_EQ(play.ShowMsg, kMsgKorVu);
+  EXPECT_EQ(play.BestFile, "*3|");
   EXPECT_EQ(profile.TotalKorVus, 1);
 
   // A five-tile match lifted above 1500 by two blocks is not the top hand.
-  s.ShowMsg = 0;
-  s.BestFile.clear();
-  SetBoard(s, With(DeadBoard(), 0, 2, kAcross, {"11M", "11", "11M", "11", "11"}));
+  play.ShowMsg = 0;
+  play.BestFile.clear();
+  SetBoard(play, With(DeadBoard(), 0, 2, kAcross, {"11M", "11", "11M", "11", "11"}));
   EXPECT_DOUBLE_EQ(game.ChkGrid(0, 2, 4, 2), 1562.5);
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_EQ(s.BestFile, "");
+  EXPECT_EQ(play.ShowMsg, 0);
+  EXPECT_EQ(play.BestFile, "");
   EXPECT_EQ(profile.TotalKorVus, 1);
 }
 
 TEST_F(GameTest, CommittingModeSetsFlyingTilesOnlyForAValidLine) {
-  SetBoard(s, With(With(DeadBoard(), 1, 1, kDown, {"12", "13", "14"}), 5, 6, kAcross,
-                   {"11", "32", "24"}));
-  s.BitTiles = "before";
+  SetBoard(play, With(With(DeadBoard(), 1, 1, kDown, {"12", "13", "14"}), 5, 6, kAcross,
+                      {"11", "32", "24"}));
+  show.BitTiles = "before";
   EXPECT_DOUBLE_EQ(game.ChkGrid(5, 6, 7, 6), 0);
-  EXPECT_EQ(s.BitTiles, "before");
+  EXPECT_EQ(show.BitTiles, "before");
   EXPECT_DOUBLE_EQ(game.ChkGrid(1, 1, 1, 3), 150);
-  EXPECT_EQ(s.BitTiles, "121314");
+  EXPECT_EQ(show.BitTiles, "121314");
   // An ordinary hand raises no box and writes no log record.
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_EQ(s.BestFile, "");
+  EXPECT_EQ(play.ShowMsg, 0);
+  EXPECT_EQ(play.BestFile, "");
   EXPECT_EQ(profile.TotalKorVus, 0);
 }
 
 TEST_F(GameTest, SearchModeHasNoSideEffects) {
-  SetBoard(s, With(With(DeadBoard(), 0, 2, kAcross, kTopHand), 8, 4, kDown, {"11", "11", "11"}));
-  s.BitTiles = "before";
-  s.BestFile = "log|";
+  SetBoard(play, With(With(DeadBoard(), 0, 2, kAcross, kTopHand), 8, 4, kDown, {"11", "11", "11"}));
+  show.BitTiles = "before";
+  play.BestFile = "log|";
   EXPECT_DOUBLE_EQ(game.ChkGrid(0, 2, 4, 2, true), 1500);
   EXPECT_DOUBLE_EQ(game.ChkGrid(8, 4, 8, 6, true), 350);
   EXPECT_DOUBLE_EQ(game.ChkGrid(8, 4, 8, 5, true), 25);
-  EXPECT_EQ(s.BitTiles, "before");
-  EXPECT_EQ(s.BestFile, "log|");
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_TRUE(s.MsgQ.empty());
+  EXPECT_EQ(show.BitTiles, "before");
+  EXPECT_EQ(play.BestFile, "log|");
+  EXPECT_EQ(play.ShowMsg, 0);
+  EXPECT_TRUE(play.MsgQ.empty());
   EXPECT_EQ(profile.TotalKorVus, 0);
 }
 
 TEST_F(GameTest, GetHandJoinsTheCodesFromTopOrLeft) {
-  SetBoard(s, With(With(DeadBoard(), 2, 0, kAcross, {"11", "22", "33", "44", "15", "21", "32"}), 9,
-                   3, kDown, {"05", "14", "23"}));
+  SetBoard(play, With(With(DeadBoard(), 2, 0, kAcross, {"11", "22", "33", "44", "15", "21", "32"}),
+                      9, 3, kDown, {"05", "14", "23"}));
   struct Case {
     int x1, y1, x2, y2;
     const char* hand;

@@ -34,50 +34,50 @@ class SavedGameTest : public GameTest {
     StartOn(With(
         DeadBoard(),
         {{0, 9, "33"}, {1, 9, "33"}, {2, 3, "12M"}, {7, 5, "45M"}, {4, 1, "33b"}, {6, 2, "41B"}}));
-    s.ScreenVisible = true;
-    s.Score = 12345;
-    s.Lv = 4;
-    s.Exp = 37.5;
-    s.NLv = 66;
-    s.TargetProg = 5;
-    s.TString =
+    host.ScreenVisible = true;
+    play.Score = 12345;
+    play.Lv = 4;
+    play.Exp = 37.5;
+    play.NLv = 66;
+    play.TargetProg = 5;
+    play.TString =
         "120431"
         "5 5 5 5 5 5 5 5 5 ";
-    s.EchoMultiplier = 1.15;
-    s.EchoProg = 3;
-    s.HandsMade = 40;
-    s.GameTime = 754;
-    s.LvBestHand = "1213141516";
-    s.LvBestScore = 480;
-    s.LvScore = 2100;
-    s.EchoPrevScore = 3;
-    s.HasExcellent = 1;
-    s.BestFile = "T02135 5 5 5 5 5 5 5 5 |-000X11|H0002|";
+    play.EchoMultiplier = 1.15;
+    play.EchoProg = 3;
+    play.HandsMade = 40;
+    play.GameTime = 754;
+    play.LvBestHand = "1213141516";
+    play.LvBestScore = 480;
+    play.LvScore = 2100;
+    play.EchoPrevScore = 3;
+    play.HasExcellent = 1;
+    play.BestFile = "T02135 5 5 5 5 5 5 5 5 |-000X11|H0002|";
     // Not kept with a saved game:
-    s.EchoPrevHand = "1112";
-    s.EchoPrevLen = 2;
-    s.CoolDown = 3;
-    s.LvBurns = 2;
+    play.EchoPrevHand = "1112";
+    play.EchoPrevLen = 2;
+    play.CoolDown = 3;
+    play.LvBurns = 2;
   }
   void SaveAndQuit(const std::string& date = "25th April '08") {
     game.MainMenuButton();
-    ASSERT_TRUE(s.SAQVisible);
+    ASSERT_TRUE(host.SAQVisible);
     game.SaveAndQuit(date);
   }
 };
 
 TEST_F(SavedGameTest, SaveAndQuitThenContinueResumesTheSameGame) {
   StartMidGame();
-  const GameState before = s;
+  const Play before = play;
 
   SaveAndQuit();
   EXPECT_TRUE(profile.Saved.SGExists);
   EXPECT_EQ(profile.Saved.SGDate, "25th April '08");
-  EXPECT_FALSE(s.ScreenVisible);
-  EXPECT_FALSE(s.SAQVisible);
-  EXPECT_FALSE(s.Timer1Enabled);
-  EXPECT_FALSE(s.Timer2Enabled);
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_FALSE(host.ScreenVisible);
+  EXPECT_FALSE(host.SAQVisible);
+  EXPECT_FALSE(host.Timer1Enabled);
+  EXPECT_FALSE(host.Timer2Enabled);
+  EXPECT_EQ(play.AbleAction, 1);
 
   // Another game is started and left in between; the held game is untouched.
   game.ResetGame();
@@ -87,39 +87,39 @@ TEST_F(SavedGameTest, SaveAndQuitThenContinueResumesTheSameGame) {
 
   game.LoadGame();
 
-  EXPECT_EQ(BoardRows(s), BoardRows(before));
-  EXPECT_EQ(s.Score, 12345);
-  EXPECT_EQ(s.Lv, 4);
-  EXPECT_EQ(s.Exp, 37.5);
-  EXPECT_EQ(s.NLv, 66);
-  EXPECT_EQ(s.TargetProg, 5);
-  EXPECT_FALSE(s.TargetPending);
-  EXPECT_EQ(s.TString, before.TString);
-  EXPECT_EQ(s.EchoMultiplier, 1.15);
-  EXPECT_EQ(s.EchoProg, 3);
-  EXPECT_EQ(s.HandsMade, 40);
-  EXPECT_EQ(s.GameTime, 754);
-  EXPECT_EQ(s.LvBestHand, "1213141516");
-  EXPECT_EQ(s.LvBestScore, 480);
-  EXPECT_EQ(s.LvScore, 2100);
-  EXPECT_EQ(s.EchoPrevScore, 3);
-  EXPECT_EQ(s.HasExcellent, 1);
-  EXPECT_EQ(s.BestFile, before.BestFile);
-  EXPECT_EQ(s.GameOver, 0);
+  EXPECT_EQ(BoardRows(play), BoardRows(before));
+  EXPECT_EQ(play.Score, 12345);
+  EXPECT_EQ(play.Lv, 4);
+  EXPECT_EQ(play.Exp, 37.5);
+  EXPECT_EQ(play.NLv, 66);
+  EXPECT_EQ(play.TargetProg, 5);
+  EXPECT_FALSE(show.TargetPending);
+  EXPECT_EQ(play.TString, before.TString);
+  EXPECT_EQ(play.EchoMultiplier, 1.15);
+  EXPECT_EQ(play.EchoProg, 3);
+  EXPECT_EQ(play.HandsMade, 40);
+  EXPECT_EQ(play.GameTime, 754);
+  EXPECT_EQ(play.LvBestHand, "1213141516");
+  EXPECT_EQ(play.LvBestScore, 480);
+  EXPECT_EQ(play.LvScore, 2100);
+  EXPECT_EQ(play.EchoPrevScore, 3);
+  EXPECT_EQ(play.HasExcellent, 1);
+  EXPECT_EQ(play.BestFile, before.BestFile);
+  EXPECT_EQ(play.GameOver, 0);
   // The echo chain's previous hand, the cooldown and the level's burn budget start afresh.
-  EXPECT_EQ(s.EchoPrevHand, "000000000");
-  EXPECT_EQ(s.EchoPrevLen, 0);
-  EXPECT_EQ(s.CoolDown, 0);
-  EXPECT_EQ(s.LvBurns, 0);
+  EXPECT_EQ(play.EchoPrevHand, "000000000");
+  EXPECT_EQ(play.EchoPrevLen, 0);
+  EXPECT_EQ(play.CoolDown, 0);
+  EXPECT_EQ(play.LvBurns, 0);
   // The read-outs show the restored game at once, and play goes on.
-  EXPECT_EQ(s.ShownScore, 12345);
-  EXPECT_EQ(s.ScoreLabel, "12,345");
-  EXPECT_EQ(s.GaugeExp, 37.5);
-  EXPECT_EQ(s.ShownTarget, 5);
-  EXPECT_EQ(s.TLabel, "for 2,000 pts");
-  EXPECT_TRUE(s.Timer1Enabled);
-  EXPECT_TRUE(s.Timer2Enabled);
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_EQ(show.ShownScore, 12345);
+  EXPECT_EQ(show.ScoreLabel, "12,345");
+  EXPECT_EQ(show.GaugeExp, 37.5);
+  EXPECT_EQ(show.ShownTarget, 5);
+  EXPECT_EQ(show.TLabel, "for 2,000 pts");
+  EXPECT_TRUE(host.Timer1Enabled);
+  EXPECT_TRUE(host.Timer2Enabled);
+  EXPECT_EQ(play.AbleAction, 1);
   // A saved game is resumed once.
   EXPECT_FALSE(profile.Saved.SGExists);
 }
@@ -128,8 +128,8 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheHeldGame) {
   StartMidGame();
   SaveAndQuit("1st May '08");
   game.LoadGame();
-  s.Score = 20000;
-  s.HandsMade = 55;
+  play.Score = 20000;
+  play.HandsMade = 55;
   SaveAndQuit("2nd May '08");
   EXPECT_TRUE(profile.Saved.SGExists);
   EXPECT_EQ(profile.Saved.SGScore, 20000);
@@ -139,7 +139,7 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheHeldGame) {
 
 TEST_F(SavedGameTest, DamagedSavedCellsReadAsEmptyAndRefill) {
   const Rows dead = DeadBoard();
-  SetBoard(s, dead);
+  SetBoard(play, dead);
   game.SaveGame("date");
   SavedGame& g = profile.Saved;
   g.SGGrid[1][4] = "zz";
@@ -147,7 +147,7 @@ TEST_F(SavedGameTest, DamagedSavedCellsReadAsEmptyAndRefill) {
   g.SGGrid[3][6] = "";
   g.SGGrid[5][2] = "65";
   g.SGGridSpcl[8][5] = "Q";  // a damaged marker on a good tile reads as none
-  const Board<Tile> old = s.Grid;
+  const Board<Tile> old = play.Grid;
   g.SGLv = 1;
   g.SGNLv = 25;
   g.SGTargetProg = 1;
@@ -157,8 +157,8 @@ TEST_F(SavedGameTest, DamagedSavedCellsReadAsEmptyAndRefill) {
 
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r) {
-      ASSERT_FALSE(s.Grid[c][r].Empty()) << c << "," << r;
-      ASSERT_EQ(s.GridDrop[c][r], 0) << c << "," << r;
+      ASSERT_FALSE(play.Grid[c][r].Empty()) << c << "," << r;
+      ASSERT_EQ(play.GridDrop[c][r], 0) << c << "," << r;
     }
   }
   // Each damaged column lost one cell: the tiles above it moved one row down.
@@ -168,14 +168,14 @@ TEST_F(SavedGameTest, DamagedSavedCellsReadAsEmptyAndRefill) {
   } damaged[] = {{1, 4}, {3, 6}, {5, 2}};
   for (const auto& d : damaged) {
     for (int r = d.row + 1; r < kRows; ++r)
-      EXPECT_EQ(s.Grid[d.col][r], old[d.col][r]) << d.col << "," << r;
+      EXPECT_EQ(play.Grid[d.col][r], old[d.col][r]) << d.col << "," << r;
     for (int r = 1; r <= d.row; ++r)
-      EXPECT_EQ(s.Grid[d.col][r], old[d.col][r - 1]) << d.col << "," << r;
+      EXPECT_EQ(play.Grid[d.col][r], old[d.col][r - 1]) << d.col << "," << r;
   }
-  EXPECT_EQ(s.Grid[8], old[8]);
+  EXPECT_EQ(play.Grid[8], old[8]);
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r)
-      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << "," << r;
+      EXPECT_EQ(play.GridSpcl[c][r], Marker::None) << c << "," << r;
   }
 }
 
@@ -195,14 +195,14 @@ TEST_F(SavedGameTest, MainMenuOpensThePanelOnlyWhenTheBoardTakesInput) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "AbleAction " << c.ableAction << ", ShowMsg " << c.showMsg);
     StartMidGame();
-    s.SAQVisible = false;  // closed by the case before
-    s.AbleAction = c.ableAction;
-    s.ShowMsg = c.showMsg;
+    host.SAQVisible = false;  // closed by the case before
+    play.AbleAction = c.ableAction;
+    play.ShowMsg = c.showMsg;
     game.MainMenuButton();
-    EXPECT_EQ(s.SAQVisible, c.opens);
-    EXPECT_EQ(s.AbleAction, c.opens ? 0 : c.ableAction);
-    EXPECT_TRUE(s.ScreenVisible);
-    EXPECT_TRUE(s.Timer1Enabled);
+    EXPECT_EQ(host.SAQVisible, c.opens);
+    EXPECT_EQ(play.AbleAction, c.opens ? 0 : c.ableAction);
+    EXPECT_TRUE(host.ScreenVisible);
+    EXPECT_TRUE(host.Timer1Enabled);
     EXPECT_EQ(profile.BestScore, 0);
   }
 }
@@ -212,25 +212,25 @@ TEST_F(SavedGameTest, BoardTakesNoInputWhileThePanelIsUp) {
   game.MainMenuButton();
   for (int i = 0; i < 5; ++i)
     game.Timer1Tick();
-  EXPECT_EQ(s.AbleAction, 0);
+  EXPECT_EQ(play.AbleAction, 0);
   Drag(0, 9, 1, 9);
   game.Timer1Tick();
-  EXPECT_EQ(s.HandsMade, 40);
+  EXPECT_EQ(play.HandsMade, 40);
 }
 
 TEST_F(SavedGameTest, CancelResumesPlay) {
   StartMidGame();
   game.MainMenuButton();
   game.CancelLeave();
-  EXPECT_FALSE(s.SAQVisible);
-  EXPECT_EQ(s.AbleAction, 1);
-  EXPECT_TRUE(s.ScreenVisible);
-  EXPECT_TRUE(s.Timer1Enabled);
-  EXPECT_TRUE(s.Timer2Enabled);
+  EXPECT_FALSE(host.SAQVisible);
+  EXPECT_EQ(play.AbleAction, 1);
+  EXPECT_TRUE(host.ScreenVisible);
+  EXPECT_TRUE(host.Timer1Enabled);
+  EXPECT_TRUE(host.Timer2Enabled);
   EXPECT_FALSE(profile.Saved.SGExists);
   Drag(0, 9, 1, 9);
   game.Timer1Tick();
-  EXPECT_EQ(s.HandsMade, 41);
+  EXPECT_EQ(play.HandsMade, 41);
 }
 
 TEST_F(SavedGameTest, QuitDontSaveDropsTheGameAndKeepsAnEarlierSavedGame) {
@@ -239,20 +239,20 @@ TEST_F(SavedGameTest, QuitDontSaveDropsTheGameAndKeepsAnEarlierSavedGame) {
   const std::string held = Describe(profile.Saved);
 
   game.ResetGame();
-  s.ScreenVisible = true;
+  host.ScreenVisible = true;
   Settle();
-  s.Score = 777;
-  s.HandsMade = 9;
+  play.Score = 777;
+  play.HandsMade = 9;
   game.MainMenuButton();
-  ASSERT_TRUE(s.SAQVisible);
+  ASSERT_TRUE(host.SAQVisible);
   game.QuitDontSave();
 
   EXPECT_EQ(Describe(profile.Saved), held);
-  EXPECT_FALSE(s.ScreenVisible);
-  EXPECT_FALSE(s.SAQVisible);
-  EXPECT_FALSE(s.Timer1Enabled);
-  EXPECT_FALSE(s.Timer2Enabled);
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_FALSE(host.ScreenVisible);
+  EXPECT_FALSE(host.SAQVisible);
+  EXPECT_FALSE(host.Timer1Enabled);
+  EXPECT_FALSE(host.Timer2Enabled);
+  EXPECT_EQ(play.AbleAction, 1);
   // Not finished: no hi-score, no record, no finished game.
   EXPECT_EQ(hiScores.HSCount, 0);
   EXPECT_EQ(profile.GamesFinished, 0);
@@ -269,10 +269,10 @@ TEST_F(SavedGameTest, PanelWatchClosesThePanelOnceTheGameEndsOrABoxIsUp) {
   for (const auto& c : cases) {
     StartMidGame();
     game.MainMenuButton();
-    s.GameOver = c.gameOver;
-    s.ShowMsg = c.showMsg;
+    play.GameOver = c.gameOver;
+    play.ShowMsg = c.showMsg;
     game.Timer3Tick();
-    EXPECT_EQ(s.SAQVisible, c.stays) << "GameOver " << c.gameOver << ", ShowMsg " << c.showMsg;
+    EXPECT_EQ(host.SAQVisible, c.stays) << "GameOver " << c.gameOver << ", ShowMsg " << c.showMsg;
   }
 }
 
@@ -301,17 +301,17 @@ TEST_F(SavedGameTest, LeavingAFinishedGameStoresItsRecords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     game.ResetGame();
-    s.ScreenVisible = true;
-    s.GameOver = 1;
-    s.ShowMsg = kMsgGameOver;
-    s.GOPhase = 15;
-    s.Score = 980;
-    s.HandsMade = 61;
-    s.TargetProg = 7;
-    s.Lv = c.lv;
-    s.Exp = c.exp;
-    s.NLv = c.nlv;
-    s.GameTime = 754;
+    host.ScreenVisible = true;
+    play.GameOver = 1;
+    play.ShowMsg = kMsgGameOver;
+    show.GOPhase = 15;
+    play.Score = 980;
+    play.HandsMade = 61;
+    play.TargetProg = 7;
+    play.Lv = c.lv;
+    play.Exp = c.exp;
+    play.NLv = c.nlv;
+    play.GameTime = 754;
     profile.BestScore = c.before.best;
     profile.MostHands = c.before.hands;
     profile.HighestTarget = c.before.target;
@@ -325,11 +325,11 @@ TEST_F(SavedGameTest, LeavingAFinishedGameStoresItsRecords) {
     EXPECT_EQ(profile.HighestTarget, c.after.target);
     EXPECT_DOUBLE_EQ(profile.HighestLevel, c.after.level);
     EXPECT_EQ(profile.LongestGame, c.after.longest);
-    EXPECT_FALSE(s.SAQVisible);
-    EXPECT_FALSE(s.ScreenVisible);
-    EXPECT_FALSE(s.Timer1Enabled);
-    EXPECT_FALSE(s.Timer2Enabled);
-    EXPECT_EQ(s.GOPhase, 0);
+    EXPECT_FALSE(host.SAQVisible);
+    EXPECT_FALSE(host.ScreenVisible);
+    EXPECT_FALSE(host.Timer1Enabled);
+    EXPECT_FALSE(host.Timer2Enabled);
+    EXPECT_EQ(show.GOPhase, 0);
   }
 }
 
@@ -367,26 +367,26 @@ TEST_P(LeaveTest, ReleaseMainMenuAndPanelButtons) {
       With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}, {5, 5, "44"}, {6, 5, "44"}, {7, 5, "44"}});
   if (c.over) rows = With(rows, {{9, 9, "12B"}});
   StartOn(rows);
-  s.ScreenVisible = true;
+  host.ScreenVisible = true;
   int writes = 0;
   game.OnStoreProfile = [&writes] { ++writes; };
 
   Drag(0, 9, 1, 9);
   game.MainMenuButton();
-  EXPECT_FALSE(s.SAQVisible) << "Main Menu while the release waits for its tick";
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_FALSE(host.SAQVisible) << "Main Menu while the release waits for its tick";
+  EXPECT_EQ(play.AbleAction, 1);
   game.Timer1Tick();
-  ASSERT_EQ(s.HandsMade, 1);
+  ASSERT_EQ(play.HandsMade, 1);
   if (c.panel && c.over) {
-    s.SAQVisible = true;  // a panel left open over the hand that ends the game
+    host.SAQVisible = true;  // a panel left open over the hand that ends the game
   }
   Settle();
-  ASSERT_EQ(s.GameOver, c.over ? 1 : 0);
-  EXPECT_FALSE(s.SAQVisible) << "the panel closes when the game ends, before its watch ticks";
+  ASSERT_EQ(play.GameOver, c.over ? 1 : 0);
+  EXPECT_FALSE(host.SAQVisible) << "the panel closes when the game ends, before its watch ticks";
   ASSERT_EQ(profile.GamesFinished, c.over ? 1 : 0);
   if (c.panel && !c.over) {
     game.MainMenuButton();
-    ASSERT_TRUE(s.SAQVisible);
+    ASSERT_TRUE(host.SAQVisible);
   }
 
   writes = 0;
@@ -405,13 +405,13 @@ TEST_P(LeaveTest, ReleaseMainMenuAndPanelButtons) {
   EXPECT_EQ(profile.Saved.SGExists, c.sgExists);
   EXPECT_EQ(profile.GamesFinished, c.gamesFinished);
   EXPECT_EQ(hiScores.HSCount, c.hsRows);
-  EXPECT_EQ(!s.ScreenVisible, c.left);
-  EXPECT_EQ(!s.Timer1Enabled, c.left);
-  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_EQ(!host.ScreenVisible, c.left);
+  EXPECT_EQ(!host.Timer1Enabled, c.left);
+  EXPECT_FALSE(host.SAQVisible);
   EXPECT_EQ(writes, c.writes);
   if (c.over) {
     EXPECT_EQ(profile.MostHands, 1) << "the finished game's records are stored";
-    EXPECT_EQ(s.GOPhase, 0);
+    EXPECT_EQ(show.GOPhase, 0);
   }
 }
 
@@ -445,9 +445,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SavedGameTest, MainMenuOpensAfterAReleaseWithoutASelection) {
   StartMidGame();
   game.MouseUp(1, 250, 250);
-  ASSERT_EQ(s.CheckMe, 1);
+  ASSERT_EQ(play.CheckMe, 1);
   game.MainMenuButton();
-  EXPECT_TRUE(s.SAQVisible);
+  EXPECT_TRUE(host.SAQVisible);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,8 +47,8 @@ int Count(const DrawLog& log, const std::string& prefix) {
   return static_cast<int>(CallsStartingWith(log, prefix).size());
 }
 
-std::vector<int> Queue(const GameState& s) {
-  return {s.MsgQ.begin(), s.MsgQ.end()};
+std::vector<int> Queue(const Play& play) {
+  return {play.MsgQ.begin(), play.MsgQ.end()};
 }
 
 void Click(Game& game) {
@@ -59,12 +59,12 @@ TEST_F(GameTest, ShowMessageQueuesBehindTheBoxOnScreenAndGameOverReplacesAll) {
   game.ShowMessage(kMsgKorVu);
   game.ShowMessage(kMsgExcellent);
   game.ShowMessage(kMsgGreatMove);
-  EXPECT_EQ(s.ShowMsg, kMsgKorVu);
-  EXPECT_EQ(Queue(s), (std::vector<int>{kMsgExcellent, kMsgGreatMove}));
+  EXPECT_EQ(play.ShowMsg, kMsgKorVu);
+  EXPECT_EQ(Queue(play), (std::vector<int>{kMsgExcellent, kMsgGreatMove}));
 
   game.ShowMsgOnly(kMsgGameOver);
-  EXPECT_EQ(s.ShowMsg, kMsgGameOver);
-  EXPECT_THAT(Queue(s), IsEmpty());
+  EXPECT_EQ(play.ShowMsg, kMsgGameOver);
+  EXPECT_THAT(Queue(play), IsEmpty());
 }
 
 TEST_F(GameTest, ClicksAtRestDismissQueuedBoxesOneAtATime) {
@@ -75,12 +75,12 @@ TEST_F(GameTest, ClicksAtRestDismissQueuedBoxesOneAtATime) {
   const std::vector<int> shown = {kMsgExcellent, kMsgGreatMove, 0};
   for (const int next : shown) {
     Click(game);
-    EXPECT_EQ(s.ShowMsg, next);
-    EXPECT_EQ(s.CheckMe, 0) << "a click on a box is no release";
+    EXPECT_EQ(play.ShowMsg, next);
+    EXPECT_EQ(play.CheckMe, 0) << "a click on a box is no release";
   }
-  EXPECT_THAT(Queue(s), IsEmpty());
+  EXPECT_THAT(Queue(play), IsEmpty());
   Click(game);
-  EXPECT_EQ(s.CheckMe, 1);
+  EXPECT_EQ(play.CheckMe, 1);
 }
 
 TEST_F(GameTest, DismissalEffectsByCode) {
@@ -88,40 +88,40 @@ TEST_F(GameTest, DismissalEffectsByCode) {
   for (const int code : {kMsgLevelUp, kMsgNoMoves, kMsgGreatMove, kMsgGameOver}) {
     SCOPED_TRACE("box " + std::to_string(code));
     StartOn(rows);
-    s.ShowMsg = code;
-    s.MsgQ = {kMsgPerfectStart};
-    s.LvScore = 500;
-    s.LvBestHand = "222222";
-    s.LvBestScore = 350;
-    if (code == kMsgLevelUp) s.LvUpQueue = {{300, 100, "1111", 2}};
+    play.ShowMsg = code;
+    play.MsgQ = {kMsgPerfectStart};
+    play.LvScore = 500;
+    play.LvBestHand = "222222";
+    play.LvBestScore = 350;
+    if (code == kMsgLevelUp) play.LvUpQueue = {{300, 100, "1111", 2}};
     Click(game);
 
     if (code == kMsgGameOver) {
-      EXPECT_EQ(s.ShowMsg, kMsgGameOver) << "the game-over box cannot be dismissed";
-      EXPECT_EQ(Queue(s), std::vector<int>{kMsgPerfectStart});
+      EXPECT_EQ(play.ShowMsg, kMsgGameOver) << "the game-over box cannot be dismissed";
+      EXPECT_EQ(Queue(play), std::vector<int>{kMsgPerfectStart});
     } else {
-      EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
-      EXPECT_THAT(Queue(s), IsEmpty());
+      EXPECT_EQ(play.ShowMsg, kMsgPerfectStart);
+      EXPECT_THAT(Queue(play), IsEmpty());
     }
     // The level-up box's figures go with it; the running level's figures were reset when the
     // level was gained, and no dismissal touches them.
-    EXPECT_TRUE(s.LvUpQueue.empty());
-    EXPECT_EQ(s.LvScore, 500);
-    EXPECT_EQ(s.LvBestHand, "222222");
-    EXPECT_EQ(s.LvBestScore, 350);
+    EXPECT_TRUE(play.LvUpQueue.empty());
+    EXPECT_EQ(play.LvScore, 500);
+    EXPECT_EQ(play.LvBestHand, "222222");
+    EXPECT_EQ(play.LvBestScore, 350);
 
     if (code == kMsgNoMoves) {
       // A new board: empty bottom row, full rows above, and busy until it has fallen.
-      EXPECT_EQ(s.AbleAction, 0);
+      EXPECT_EQ(play.AbleAction, 0);
       for (int c = 0; c < kCols; ++c) {
-        EXPECT_EQ(s.Grid[c][9], kEmpty);
+        EXPECT_EQ(play.Grid[c][9], kEmpty);
         for (int r = 0; r < 9; ++r)
-          EXPECT_FALSE(s.Grid[c][r].Empty());
+          EXPECT_FALSE(play.Grid[c][r].Empty());
       }
-      EXPECT_NE(BoardRows(s), rows);
+      EXPECT_NE(BoardRows(play), rows);
     } else {
-      EXPECT_EQ(s.AbleAction, 1);
-      EXPECT_EQ(BoardRows(s), rows);
+      EXPECT_EQ(play.AbleAction, 1);
+      EXPECT_EQ(BoardRows(play), rows);
     }
   }
 }
@@ -132,36 +132,36 @@ TEST_F(GameTest, DismissalEffectsByCode) {
 TEST_F(GameTest, BoxesRaisedWhileBusyWaitForRestToBeDismissed) {
   // A pair at the bottom right keeps a move on the board after the hand.
   StartOn(Put(Put(WithHand(4, 3, true), 8, 9, "33"), 9, 9, "33"));
-  s.Exp = 22;
+  play.Exp = 22;
   Drag(4, 3, 4, 5);
   game.Timer1Tick();
-  EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
-  EXPECT_EQ(s.AbleAction, 0);
-  EXPECT_EQ(s.BestFile, "H4345|*4|");
+  EXPECT_EQ(play.ShowMsg, kMsgPerfectStart);
+  EXPECT_EQ(play.AbleAction, 0);
+  EXPECT_EQ(play.BestFile, "H4345|*4|");
 
   game.Timer1Tick();
-  EXPECT_EQ(s.Lv, 2);
-  EXPECT_EQ(s.BestFile.substr(0, 15), "H4345|*4|LU|-40");
-  EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
-  EXPECT_EQ(Queue(s), std::vector<int>{kMsgLevelUp});
+  EXPECT_EQ(play.Lv, 2);
+  EXPECT_EQ(play.BestFile.substr(0, 15), "H4345|*4|LU|-40");
+  EXPECT_EQ(play.ShowMsg, kMsgPerfectStart);
+  EXPECT_EQ(Queue(play), std::vector<int>{kMsgLevelUp});
 
   for (int tick = 0; tick < 3; ++tick) {
     Click(game);
-    EXPECT_EQ(s.ShowMsg, kMsgPerfectStart);
-    EXPECT_EQ(s.CheckMe, 0);
+    EXPECT_EQ(play.ShowMsg, kMsgPerfectStart);
+    EXPECT_EQ(play.CheckMe, 0);
     game.Timer1Tick();
   }
   Settle();
-  ASSERT_EQ(Queue(s), std::vector<int>{kMsgLevelUp});
+  ASSERT_EQ(Queue(play), std::vector<int>{kMsgLevelUp});
   Click(game);
-  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
-  ASSERT_EQ(s.LvUpQueue.size(), 1u);
-  EXPECT_EQ(s.LvUpQueue.front().LvScore, 350);
+  EXPECT_EQ(play.ShowMsg, kMsgLevelUp);
+  ASSERT_EQ(play.LvUpQueue.size(), 1u);
+  EXPECT_EQ(play.LvUpQueue.front().LvScore, 350);
   Click(game);
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_TRUE(s.LvUpQueue.empty());
-  EXPECT_EQ(s.LvScore, 0);
-  EXPECT_EQ(s.LvBestHand, "");
+  EXPECT_EQ(play.ShowMsg, 0);
+  EXPECT_TRUE(play.LvUpQueue.empty());
+  EXPECT_EQ(play.LvScore, 0);
+  EXPECT_EQ(play.LvBestHand, "");
 }
 
 // One tick draws in this order: clear, board background and tiles, the selection outline over
@@ -171,19 +171,19 @@ TEST_F(GameTest, OneTickDrawsItsStepsInOrder) {
   const auto rows = WithHand(0, 0, false);
   StartOn(rows);
   RecordingCanvases rec(game);
-  s.CSelStart = "33";
-  s.CSelEnd = "35";
-  s.TScore = 150;
-  s.TXVal = 4;
-  s.TYVal = 4;
-  s.BitTiles = "222222";
-  s.BitX = 2;
-  s.BitY = 7;
-  s.BitLenX = 3;
-  s.BitLenY = 1;
-  s.BitVX = 0.05;
-  s.BitVY = -0.1;
-  s.Exp = static_cast<double>(s.NLv);
+  play.CSelStart = "33";
+  play.CSelEnd = "35";
+  play.TScore = 150;
+  play.TXVal = 4;
+  play.TYVal = 4;
+  show.BitTiles = "222222";
+  show.BitX = 2;
+  show.BitY = 7;
+  show.BitLenX = 3;
+  show.BitLenY = 1;
+  show.BitVX = 0.05;
+  show.BitVY = -0.1;
+  play.Exp = static_cast<double>(play.NLv);
   game.Timer1Tick();
   const DrawLog& log = *rec.log;
 
@@ -216,7 +216,7 @@ TEST_F(GameTest, BoxesAreDrawnInCodeOrder) {
   for (int tick = 0; tick < 5; ++tick)
     game.Timer1Tick();
   Click(game);
-  ASSERT_EQ(s.ShowMsg, kMsgPerfectStart);
+  ASSERT_EQ(play.ShowMsg, kMsgPerfectStart);
   rec.log->clear();
   game.Timer1Tick();  // box 6 fades out while box 2 fades in
   const int perfect = Find(*rec.log, "LVPic Print Perfect Start!");
@@ -233,7 +233,7 @@ TEST_F(GameTest, CommittingTickShowsTheHandItsPointsAndItsBox) {
   RecordingCanvases rec(game);
   Drag(4, 3, 4, 5);
   game.Timer1Tick();
-  ASSERT_EQ(s.HandsMade, 1);
+  ASSERT_EQ(play.HandsMade, 1);
   const std::string bottomOfHand = "PBox Picture ColourBox(2) at 2000,2500 size 510x510";
   EXPECT_EQ(Count(*rec.log, bottomOfHand), 2) << "on the board and as the first flying frame";
   EXPECT_GE(Find(*rec.log, "PBox Picture TBox(0)"), 0);
@@ -245,21 +245,21 @@ TEST_F(GameTest, CommittingTickShowsTheHandItsPointsAndItsBox) {
 }
 
 TEST_F(GameTest, NewGameStartsTheTickAndTheClockWhichCountsPlayTime) {
-  s.GameTime = 50;
+  play.GameTime = 50;
   profile.TotalTime = 100;
   game.ResetGame();
-  EXPECT_TRUE(s.Timer1Enabled);
-  EXPECT_TRUE(s.Timer2Enabled);
-  EXPECT_EQ(s.GameTime, 0);
-  s.ShowMsg = kMsgLevelUp;  // boxes and the leave-game panel do not stop the clock
-  s.SAQVisible = true;
+  EXPECT_TRUE(host.Timer1Enabled);
+  EXPECT_TRUE(host.Timer2Enabled);
+  EXPECT_EQ(play.GameTime, 0);
+  play.ShowMsg = kMsgLevelUp;  // boxes and the leave-game panel do not stop the clock
+  host.SAQVisible = true;
   for (int second = 0; second < 3; ++second) {
     game.Timer1Tick();
     game.Timer2Tick();
   }
-  EXPECT_EQ(s.GameTime, 3);
+  EXPECT_EQ(play.GameTime, 3);
   EXPECT_EQ(profile.TotalTime, 103);
-  EXPECT_TRUE(s.Timer2Enabled);
+  EXPECT_TRUE(host.Timer2Enabled);
 }
 
 TEST_F(GameTest, WatchClosesLeaveGamePanelOnlyWhenABoxIsUpOrTheGameIsOver) {
@@ -274,11 +274,11 @@ TEST_F(GameTest, WatchClosesLeaveGamePanelOnlyWhenABoxIsUpOrTheGameIsOver) {
       {true, 1, 7, false}, {false, 1, 7, false}, {false, 0, 0, false},
   };
   for (const Case& c : cases) {
-    s.SAQVisible = c.visible;
-    s.GameOver = c.gameOver;
-    s.ShowMsg = c.showMsg;
+    host.SAQVisible = c.visible;
+    play.GameOver = c.gameOver;
+    play.ShowMsg = c.showMsg;
     game.Timer3Tick();
-    EXPECT_EQ(s.SAQVisible, c.visibleAfter)
+    EXPECT_EQ(host.SAQVisible, c.visibleAfter)
         << c.visible << " game over " << c.gameOver << " box " << c.showMsg;
   }
 }
@@ -287,46 +287,46 @@ TEST_F(GameTest, WatchClosesLeaveGamePanelOnlyWhenABoxIsUpOrTheGameIsOver) {
 // once the watch closes the panel the next tick accepts input.
 TEST_F(GameTest, OpenLeaveGamePanelHoldsRestingBoardBusyUntilClosed) {
   StartOn(WithHand(0, 0, false));
-  s.SAQVisible = true;
-  s.AbleAction = 0;
+  host.SAQVisible = true;
+  play.AbleAction = 0;
   for (int tick = 0; tick < 3; ++tick) {
-    s.GridHS = -1;
+    play.GridHS = -1;
     game.Timer1Tick();
-    EXPECT_EQ(s.AbleAction, 0);
-    EXPECT_EQ(s.GridHS, 350);
+    EXPECT_EQ(play.AbleAction, 0);
+    EXPECT_EQ(play.GridHS, 350);
     game.Timer3Tick();
-    EXPECT_TRUE(s.SAQVisible);
+    EXPECT_TRUE(host.SAQVisible);
   }
   game.ShowMessage(kMsgGreatMove);
   game.Timer3Tick();
-  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_FALSE(host.SAQVisible);
   game.Timer1Tick();
-  EXPECT_EQ(s.AbleAction, 1);
+  EXPECT_EQ(play.AbleAction, 1);
 }
 
 TEST_F(GameTest, EchoTimerEndsTheReadOutsColourFlash) {
   game.AddEcho();
-  EXPECT_EQ(s.EchoLabelColour, (Rgb{0, 255, 0}));
-  EXPECT_TRUE(s.EchoTimerEnabled);
-  EXPECT_EQ(s.EchoTimerStarts, 1u);
+  EXPECT_EQ(show.EchoLabelColour, (Rgb{0, 255, 0}));
+  EXPECT_TRUE(host.EchoTimerEnabled);
+  EXPECT_EQ(host.EchoTimerStarts, 1u);
 
   // A break of the chain flashes red and restarts the interval.
-  s.EchoPrevScore = 5;
+  play.EchoPrevScore = 5;
   game.AddScore(50, 3);
-  EXPECT_EQ(s.EchoLabelColour, (Rgb{255, 0, 0}));
-  EXPECT_TRUE(s.EchoTimerEnabled);
-  EXPECT_EQ(s.EchoTimerStarts, 2u);
+  EXPECT_EQ(show.EchoLabelColour, (Rgb{255, 0, 0}));
+  EXPECT_TRUE(host.EchoTimerEnabled);
+  EXPECT_EQ(host.EchoTimerStarts, 2u);
 
   game.EchoTimerTick();
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
-  EXPECT_FALSE(s.EchoTimerEnabled);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
+  EXPECT_FALSE(host.EchoTimerEnabled);
 
   // A shorter hand without a chain breaks nothing and does not flash.
-  s.EchoPrevScore = 5;
+  play.EchoPrevScore = 5;
   game.AddScore(50, 3);
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
-  EXPECT_FALSE(s.EchoTimerEnabled);
-  EXPECT_EQ(s.EchoTimerStarts, 2u);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
+  EXPECT_FALSE(host.EchoTimerEnabled);
+  EXPECT_EQ(host.EchoTimerStarts, 2u);
 }
 
 }  // namespace

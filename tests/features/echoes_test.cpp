@@ -19,12 +19,12 @@ class EchoTest : public GameTest {
  protected:
   // Plays one hand with the mouse and lets the board come to rest.
   void Play(int c1, int r1, int c2, int r2) {
-    ASSERT_EQ(s.AbleAction, 1);
-    ASSERT_EQ(s.ShowMsg, kMsgNone);
-    const auto hands = s.HandsMade;
+    ASSERT_EQ(play.AbleAction, 1);
+    ASSERT_EQ(play.ShowMsg, kMsgNone);
+    const auto hands = play.HandsMade;
     Drag(c1, r1, c2, r2);
     game.Timer1Tick();
-    ASSERT_EQ(s.HandsMade, hands + 1) << "hand not taken";
+    ASSERT_EQ(play.HandsMade, hands + 1) << "hand not taken";
     Settle();
   }
 };
@@ -49,11 +49,11 @@ TEST_F(EchoTest, WorkedChainAtLevelThree) {
                              // a last, shorter pair
                              {6, 8, "44"},
                              {6, 9, "44"}}));
-  s.TString = kNoTarget;
-  s.Lv = 3;
-  s.NLv = 52;
-  s.CoolDown = 100;  // no volatiles among the refills
-  s.LvBurns = 3;
+  play.TString = kNoTarget;
+  play.Lv = 3;
+  play.NLv = 52;
+  play.CoolDown = 100;  // no volatiles among the refills
+  play.LvBurns = 3;
 
   struct Step {
     std::int64_t points;
@@ -63,44 +63,44 @@ TEST_F(EchoTest, WorkedChainAtLevelThree) {
     double exp;
   };
   const auto expect = [&](const Step& step, std::int64_t scoreBefore, const char* what) {
-    EXPECT_EQ(s.Score - scoreBefore, step.points) << what;
-    EXPECT_EQ(s.TScore, step.points) << what;
-    EXPECT_EQ(s.EchoProg, step.echoProg) << what;
-    EXPECT_DOUBLE_EQ(s.EchoMultiplier, step.multiplier) << what;
-    EXPECT_EQ(s.EchoLabel, step.label) << what;
-    EXPECT_DOUBLE_EQ(s.Exp, step.exp) << what;
+    EXPECT_EQ(play.Score - scoreBefore, step.points) << what;
+    EXPECT_EQ(play.TScore, step.points) << what;
+    EXPECT_EQ(play.EchoProg, step.echoProg) << what;
+    EXPECT_DOUBLE_EQ(play.EchoMultiplier, step.multiplier) << what;
+    EXPECT_EQ(show.EchoLabel, step.label) << what;
+    EXPECT_DOUBLE_EQ(play.Exp, step.exp) << what;
   };
 
-  std::int64_t before = s.Score;
+  std::int64_t before = play.Score;
   Play(0, 9, 1, 9);  // 25 x 1.56 = 39
   expect({39, 0, 1, "0     (x1.0)", 2}, before, "pair");
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
 
-  before = s.Score;
+  before = play.Score;
   Play(5, 8, 5, 9);  // echo: 25 x 1.56 x 1.15 = 44.85
   expect({44, 1, 1.15, "1     (x1.15)", 5}, before, "same pair");
-  EXPECT_EQ(s.EchoLabelColour, kGreen);
-  EXPECT_TRUE(s.EchoTimerEnabled);
+  EXPECT_EQ(show.EchoLabelColour, kGreen);
+  EXPECT_TRUE(host.EchoTimerEnabled);
   game.EchoTimerTick();
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
-  EXPECT_FALSE(s.EchoTimerEnabled);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
+  EXPECT_FALSE(host.EchoTimerEnabled);
 
-  before = s.Score;
+  before = play.Score;
   Play(7, 9, 9, 9);  // longer, no echo, chain holds: 150 x 1.56 x 1.15 = 269.1
   expect({269, 1, 1.15, "1     (x1.15)", 9}, before, "three tiles");
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
 
-  before = s.Score;
+  before = play.Score;
   Play(3, 7, 3, 9);  // reversed: 150 x 1.56 x 1.3 = 304.2
   expect({304, 2, 1.3, "2     (x1.3)", 14}, before, "reversed");
-  EXPECT_EQ(s.EchoLabelColour, kGreen);
+  EXPECT_EQ(show.EchoLabelColour, kGreen);
 
-  before = s.Score;
+  before = play.Score;
   Play(6, 8, 6, 9);  // shorter: paid at 1.3 (50.7), then the chain breaks
   expect({50, 0, 1, "0     (x1.0)", 16}, before, "shorter pair");
-  EXPECT_EQ(s.EchoLabelColour, kRed);
+  EXPECT_EQ(show.EchoLabelColour, kRed);
 
-  EXPECT_EQ(s.Score, 706);
+  EXPECT_EQ(play.Score, 706);
   EXPECT_EQ(profile.TotalEchoUps, 2);
   EXPECT_DOUBLE_EQ(profile.LargestEcho, 1.3);
 }
@@ -117,22 +117,22 @@ TEST_F(EchoTest, TargetBetweenTwoIdenticalHandsKeepsTheEcho) {
                              {9, 7, "44"},
                              {9, 8, "44"},
                              {9, 9, "44"}}));
-  s.TString =
+  play.TString =
       "0314"
       "5 5 5 5 5 5 5 5 5 ";
 
   Play(0, 9, 1, 9);
   Play(3, 9, 4, 9);
-  ASSERT_EQ(s.TargetProg, 2);
-  EXPECT_EQ(s.EchoPrevHand.substr(0, 4), "2222");
+  ASSERT_EQ(play.TargetProg, 2);
+  EXPECT_EQ(play.EchoPrevHand.substr(0, 4), "2222");
   for (int tick = 0; tick < 25; ++tick)
     game.Timer1Tick();  // the target change plays out
-  s.TString = kNoTarget;
+  play.TString = kNoTarget;
 
   Play(6, 8, 6, 9);
-  EXPECT_EQ(s.EchoProg, 1);
-  EXPECT_DOUBLE_EQ(s.EchoMultiplier, 1.05);
-  EXPECT_EQ(s.Score, 25 + 100 + 26);  // 25 x 1.05 = 26.25
+  EXPECT_EQ(play.EchoProg, 1);
+  EXPECT_DOUBLE_EQ(play.EchoMultiplier, 1.05);
+  EXPECT_EQ(play.Score, 25 + 100 + 26);  // 25 x 1.05 = 26.25
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,18 +151,18 @@ class Echoes : public GameTest, public ::testing::WithParamInterface<EchoCase> {
 
 TEST_P(Echoes, SameTilesForwardsOrReversedTileByTile) {
   const EchoCase c = GetParam();
-  SetBoard(s, DeadBoard());
+  SetBoard(play, DeadBoard());
   const int n = static_cast<int>(c.tiles.size());
   std::string fwd;
   for (int k = 0; k < n; ++k) {
     const auto tile = ParseCellCode(c.tiles[k]);
     ASSERT_TRUE(tile && !tile->Empty()) << c.tiles[k];
-    (c.vertical ? s.Grid[4][3 + k] : s.Grid[2 + k][6]) = *tile;
+    (c.vertical ? play.Grid[4][3 + k] : play.Grid[2 + k][6]) = *tile;
     fwd += c.tiles[k];
   }
-  s.EchoPrevLen = c.prevLen;
-  s.EchoPrevHand = c.prevHand;
-  s.Lv = 2;
+  play.EchoPrevLen = c.prevLen;
+  play.EchoPrevHand = c.prevHand;
+  play.Lv = 2;
 
   if (c.vertical) {
     game.ChkEcho(4, 3, 4, 3 + n - 1);
@@ -170,12 +170,12 @@ TEST_P(Echoes, SameTilesForwardsOrReversedTileByTile) {
     game.ChkEcho(2, 6, 2 + n - 1, 6);
   }
 
-  EXPECT_EQ(s.EchoProg, c.echo ? 1 : 0);
-  EXPECT_DOUBLE_EQ(s.EchoMultiplier, c.echo ? 1.1 : 1);
+  EXPECT_EQ(play.EchoProg, c.echo ? 1 : 0);
+  EXPECT_DOUBLE_EQ(play.EchoMultiplier, c.echo ? 1.1 : 1);
   EXPECT_EQ(profile.TotalEchoUps, c.echo ? 1 : 0);
-  EXPECT_EQ(s.EchoLabelColour, c.echo ? kGreen : kWhite);
-  EXPECT_EQ(s.EchoPrevLen, n);
-  EXPECT_EQ(s.EchoPrevHand, fwd);
+  EXPECT_EQ(show.EchoLabelColour, c.echo ? kGreen : kWhite);
+  EXPECT_EQ(play.EchoPrevLen, n);
+  EXPECT_EQ(play.EchoPrevHand, fwd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,50 +195,50 @@ INSTANTIATE_TEST_SUITE_P(
 // The chain in the scoring step
 
 TEST_F(EchoTest, ShorterHandBreaksARunningChainWithARedFlash) {
-  s.EchoProg = 2;
-  s.EchoMultiplier = 1.3;
-  s.EchoPrevScore = 3;
-  const auto starts = s.EchoTimerStarts;
+  play.EchoProg = 2;
+  play.EchoMultiplier = 1.3;
+  play.EchoPrevScore = 3;
+  const auto starts = host.EchoTimerStarts;
 
   EXPECT_EQ(game.AddScore(25, 2), 32);  // 32.5, with the chain's factor
-  EXPECT_EQ(s.EchoProg, 0);
-  EXPECT_EQ(s.EchoMultiplier, 1);
-  EXPECT_EQ(s.EchoPrevScore, 2);
-  EXPECT_EQ(s.EchoLabelColour, kRed);
-  EXPECT_TRUE(s.EchoTimerEnabled);
-  EXPECT_EQ(s.EchoTimerStarts, starts + 1);
-  EXPECT_DOUBLE_EQ(s.Exp, 2);  // no echo bonus left
+  EXPECT_EQ(play.EchoProg, 0);
+  EXPECT_EQ(play.EchoMultiplier, 1);
+  EXPECT_EQ(play.EchoPrevScore, 2);
+  EXPECT_EQ(show.EchoLabelColour, kRed);
+  EXPECT_TRUE(host.EchoTimerEnabled);
+  EXPECT_EQ(host.EchoTimerStarts, starts + 1);
+  EXPECT_DOUBLE_EQ(play.Exp, 2);  // no echo bonus left
 
   game.EchoTimerTick();
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
-  EXPECT_FALSE(s.EchoTimerEnabled);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
+  EXPECT_FALSE(host.EchoTimerEnabled);
 }
 
 TEST_F(EchoTest, ShorterHandWithoutAChainFlashesNothing) {
-  s.EchoPrevScore = 5;
-  const auto starts = s.EchoTimerStarts;
+  play.EchoPrevScore = 5;
+  const auto starts = host.EchoTimerStarts;
 
   game.AddScore(25, 2);
-  EXPECT_EQ(s.EchoProg, 0);
-  EXPECT_EQ(s.EchoMultiplier, 1);
-  EXPECT_EQ(s.EchoPrevScore, 2);
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
-  EXPECT_FALSE(s.EchoTimerEnabled);
-  EXPECT_EQ(s.EchoTimerStarts, starts);
+  EXPECT_EQ(play.EchoProg, 0);
+  EXPECT_EQ(play.EchoMultiplier, 1);
+  EXPECT_EQ(play.EchoPrevScore, 2);
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
+  EXPECT_FALSE(host.EchoTimerEnabled);
+  EXPECT_EQ(host.EchoTimerStarts, starts);
 }
 
 TEST_F(EchoTest, EqualOrLongerHandsKeepTheChainAndEarnItsExperience) {
-  s.EchoProg = 2;
-  s.EchoMultiplier = 1.3;
-  s.EchoPrevScore = 3;
+  play.EchoProg = 2;
+  play.EchoMultiplier = 1.3;
+  play.EchoPrevScore = 3;
 
   EXPECT_EQ(game.AddScore(150, 3), 195);
   EXPECT_EQ(game.AddScore(200, 4), 260);
-  EXPECT_EQ(s.EchoProg, 2);
-  EXPECT_EQ(s.EchoMultiplier, 1.3);
-  EXPECT_EQ(s.EchoPrevScore, 4);
-  EXPECT_DOUBLE_EQ(s.Exp, (3 + 2) + (4 + 2));
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
+  EXPECT_EQ(play.EchoProg, 2);
+  EXPECT_EQ(play.EchoMultiplier, 1.3);
+  EXPECT_EQ(play.EchoPrevScore, 4);
+  EXPECT_DOUBLE_EQ(play.Exp, (3 + 2) + (4 + 2));
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,27 +254,27 @@ TEST_F(EchoTest, MultiplierIsStoredRoundedAndShownWithoutTrailingZeros) {
                {3, 3, 1.45, "3     (x1.45)"}, {7, 4, 2.4, "4     (x2.4)"},
                {10, 2, 2, "2     (x2)"},      {1, 20, 2, "20     (x2)"}};
   for (const auto& c : cases) {
-    s.Lv = c.lv;
-    s.EchoProg = 0;
-    s.EchoMultiplier = 1;
+    play.Lv = c.lv;
+    play.EchoProg = 0;
+    play.EchoMultiplier = 1;
     for (int i = 0; i < c.echoes; ++i)
       game.AddEcho();
     game.RefreshEcho();
-    EXPECT_EQ(s.EchoMultiplier, c.multiplier) << c.label;  // exact: rounded when stored
-    EXPECT_EQ(s.EchoLabel, c.label);
+    EXPECT_EQ(play.EchoMultiplier, c.multiplier) << c.label;  // exact: rounded when stored
+    EXPECT_EQ(show.EchoLabel, c.label);
   }
 }
 
 TEST_F(EchoTest, NoChainReadsZeroTimesOnePointZero) {
-  s.EchoProg = 0;
-  s.EchoMultiplier = 1;
+  play.EchoProg = 0;
+  play.EchoMultiplier = 1;
   game.RefreshEcho();
-  EXPECT_EQ(s.EchoLabel, "0     (x1.0)");
+  EXPECT_EQ(show.EchoLabel, "0     (x1.0)");
 }
 
 TEST_F(EchoTest, LargestEchoKeepsTheHighestMultiplier) {
   profile.LargestEcho = 1.2;
-  s.Lv = 2;
+  play.Lv = 2;
   game.AddEcho();  // 1.1
   EXPECT_DOUBLE_EQ(profile.LargestEcho, 1.2);
   game.AddEcho();  // 1.2

@@ -36,23 +36,23 @@ class LevelUpStep : public GameTest, public ::testing::WithParamInterface<LevelU
 
 TEST_P(LevelUpStep, RaisesOneLevelAndCarriesTheSurplus) {
   const LevelUpCase c = GetParam();
-  s.Lv = c.lv;
-  s.Exp = c.exp;
-  s.NLv = c.nlv;
-  s.CoolDown = 3;
-  s.LvBurns = 0;
+  play.Lv = c.lv;
+  play.Exp = c.exp;
+  play.NLv = c.nlv;
+  play.CoolDown = 3;
+  play.LvBurns = 0;
 
   game.ChkLevelUp();
 
-  EXPECT_EQ(s.Lv, c.lvAfter);
-  EXPECT_DOUBLE_EQ(s.Exp, c.expAfter);
-  EXPECT_EQ(s.NLv, c.nlvAfter);
+  EXPECT_EQ(play.Lv, c.lvAfter);
+  EXPECT_DOUBLE_EQ(play.Exp, c.expAfter);
+  EXPECT_EQ(play.NLv, c.nlvAfter);
   const bool up = c.lvAfter > c.lv;
   EXPECT_EQ(profile.TotalLevelUps, up ? 1 : 0);
-  EXPECT_EQ(s.CoolDown, up ? 0 : 3);
-  EXPECT_EQ(s.LvBurns, up ? c.lvAfter : 0);
-  EXPECT_EQ(s.BestFile, up ? "LU|" : "");
-  EXPECT_EQ(s.ShowMsg, up ? kMsgLevelUp : kMsgNone);
+  EXPECT_EQ(play.CoolDown, up ? 0 : 3);
+  EXPECT_EQ(play.LvBurns, up ? c.lvAfter : 0);
+  EXPECT_EQ(play.BestFile, up ? "LU|" : "");
+  EXPECT_EQ(play.ShowMsg, up ? kMsgLevelUp : kMsgNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,30 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelUpCase{4, 70, 66, 5, 4, 80}, LevelUpCase{12, 180, 178, 13, 2, 192}));
 
 TEST_F(LevelUpStep, ThresholdsGrowByFourteenPerLevel) {
-  s.Lv = 1;
-  s.NLv = 25;
+  play.Lv = 1;
+  play.NLv = 25;
   std::vector<std::int64_t> thresholds;
   for (int i = 0; i < 5; ++i) {
-    s.Exp = static_cast<double>(s.NLv);
+    play.Exp = static_cast<double>(play.NLv);
     game.ChkLevelUp();
-    thresholds.push_back(s.NLv);
+    thresholds.push_back(play.NLv);
   }
   EXPECT_THAT(thresholds, ElementsAre(38, 52, 66, 80, 94));
-  EXPECT_EQ(s.Lv, 6);
+  EXPECT_EQ(play.Lv, 6);
 }
 
 TEST_F(LevelUpStep, DuringGameOverLogsTheLevelButRaisesNoBox) {
-  s.GameOver = 1;
-  s.ShowMsg = kMsgGameOver;
-  s.Exp = 30;
-  s.NLv = 25;
+  play.GameOver = 1;
+  play.ShowMsg = kMsgGameOver;
+  play.Exp = 30;
+  play.NLv = 25;
 
   game.ChkLevelUp();
 
-  EXPECT_EQ(s.Lv, 2);
-  EXPECT_EQ(s.ShowMsg, kMsgGameOver);
-  EXPECT_TRUE(s.MsgQ.empty());
-  EXPECT_EQ(s.BestFile, "LU|");
+  EXPECT_EQ(play.Lv, 2);
+  EXPECT_EQ(play.ShowMsg, kMsgGameOver);
+  EXPECT_TRUE(play.MsgQ.empty());
+  EXPECT_EQ(play.BestFile, "LU|");
 }
 
 class LevelUpInPlay : public GameTest {
@@ -96,26 +96,26 @@ class LevelUpInPlay : public GameTest {
 
 TEST_F(LevelUpInPlay, OneLevelPerTickWithTheSecondBoxQueued) {
   StartWithAPair();
-  ASSERT_EQ(s.ShowMsg, kMsgNone);
-  s.Exp = 63;
+  ASSERT_EQ(play.ShowMsg, kMsgNone);
+  play.Exp = 63;
 
   game.Timer1Tick();
-  EXPECT_EQ(s.Lv, 2);
-  EXPECT_DOUBLE_EQ(s.Exp, 38);
-  EXPECT_EQ(s.NLv, 38);
-  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
-  EXPECT_TRUE(s.MsgQ.empty());
+  EXPECT_EQ(play.Lv, 2);
+  EXPECT_DOUBLE_EQ(play.Exp, 38);
+  EXPECT_EQ(play.NLv, 38);
+  EXPECT_EQ(play.ShowMsg, kMsgLevelUp);
+  EXPECT_TRUE(play.MsgQ.empty());
 
   game.Timer1Tick();
-  EXPECT_EQ(s.Lv, 3);
-  EXPECT_DOUBLE_EQ(s.Exp, 0);
-  EXPECT_EQ(s.NLv, 52);
-  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
-  EXPECT_THAT(s.MsgQ, ElementsAre(kMsgLevelUp));
+  EXPECT_EQ(play.Lv, 3);
+  EXPECT_DOUBLE_EQ(play.Exp, 0);
+  EXPECT_EQ(play.NLv, 52);
+  EXPECT_EQ(play.ShowMsg, kMsgLevelUp);
+  EXPECT_THAT(play.MsgQ, ElementsAre(kMsgLevelUp));
 
   game.Timer1Tick();
-  EXPECT_EQ(s.Lv, 3);
-  EXPECT_EQ(s.BestFile, "LU|LU|");
+  EXPECT_EQ(play.Lv, 3);
+  EXPECT_EQ(play.BestFile, "LU|LU|");
   EXPECT_EQ(profile.TotalLevelUps, 2);
 }
 
@@ -130,53 +130,53 @@ TEST_F(LevelUpInPlay, ThirteenPairsMakeThePairKing) {
                 {4, 8, "43"}, {5, 8, "43"}, {4, 7, "05"}, {5, 7, "05"}, {4, 6, "12"}, {5, 6, "12"},
                 {6, 9, "41"}, {7, 9, "41"}, {6, 8, "03"}, {7, 8, "03"}, {6, 7, "15"}, {7, 7, "15"},
                 {6, 6, "22"}, {7, 6, "22"}}));
-  s.TString =
+  play.TString =
       "0405"
       "5 5 5 5 5 5 5 5 5 ";  // a target none of these pairs can be
 
   for (int hand = 0; hand < 13; ++hand) {
-    ASSERT_EQ(s.ShowMsg, kMsgNone) << "hand " << hand;
-    ASSERT_EQ(s.AbleAction, 1) << "hand " << hand;
+    ASSERT_EQ(play.ShowMsg, kMsgNone) << "hand " << hand;
+    ASSERT_EQ(play.AbleAction, 1) << "hand " << hand;
     const int col = 2 * (hand % 4);
     Drag(col, 9, col + 1, 9);
     game.Timer1Tick();
-    ASSERT_EQ(s.HandsMade, hand + 1) << "pair " << hand << " was not taken";
+    ASSERT_EQ(play.HandsMade, hand + 1) << "pair " << hand << " was not taken";
     if (hand < 12) {
       Settle();
-      EXPECT_EQ(s.Lv, 1) << "after hand " << hand + 1;
+      EXPECT_EQ(play.Lv, 1) << "after hand " << hand + 1;
     }
   }
-  EXPECT_EQ(s.Score, 325);
-  EXPECT_DOUBLE_EQ(s.Exp, 26);
-  EXPECT_EQ(s.EchoProg, 0);
+  EXPECT_EQ(play.Score, 325);
+  EXPECT_DOUBLE_EQ(play.Exp, 26);
+  EXPECT_EQ(play.EchoProg, 0);
 
   game.Timer1Tick();  // the level-up tick
-  EXPECT_EQ(s.Lv, 2);
-  EXPECT_EQ(s.HandsMade, 13);
-  EXPECT_EQ(s.Score, 325);
-  EXPECT_DOUBLE_EQ(s.Exp, 1);
-  EXPECT_EQ(s.NLv, 38);
-  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
-  EXPECT_THAT(s.MsgQ, ElementsAre(kMsgPairKing));
-  EXPECT_THAT(s.BestFile, HasSubstr("LU|*5|"));
+  EXPECT_EQ(play.Lv, 2);
+  EXPECT_EQ(play.HandsMade, 13);
+  EXPECT_EQ(play.Score, 325);
+  EXPECT_DOUBLE_EQ(play.Exp, 1);
+  EXPECT_EQ(play.NLv, 38);
+  EXPECT_EQ(play.ShowMsg, kMsgLevelUp);
+  EXPECT_THAT(play.MsgQ, ElementsAre(kMsgPairKing));
+  EXPECT_THAT(play.BestFile, HasSubstr("LU|*5|"));
 
   // The level's figures go with its box: all 325 points, the first of the equal pairs as its
   // best hand, rated as the level's first completion. Level 2 starts from nothing.
-  ASSERT_EQ(s.LvUpQueue.size(), 1u);
-  EXPECT_EQ(s.LvUpQueue.front().LvScore, 325);
-  EXPECT_EQ(s.LvUpQueue.front().LvBestScore, 25);
-  EXPECT_EQ(s.LvUpQueue.front().LvBestHand, "1111");
-  EXPECT_EQ(s.LvUpQueue.front().Rating, 4);
+  ASSERT_EQ(play.LvUpQueue.size(), 1u);
+  EXPECT_EQ(play.LvUpQueue.front().LvScore, 325);
+  EXPECT_EQ(play.LvUpQueue.front().LvBestScore, 25);
+  EXPECT_EQ(play.LvUpQueue.front().LvBestHand, "1111");
+  EXPECT_EQ(play.LvUpQueue.front().Rating, 4);
   EXPECT_EQ(profile.LvRecords[1], 325);
   EXPECT_EQ(profile.LvCounts[1], 1);
-  EXPECT_EQ(s.LvScore, 0);
-  EXPECT_EQ(s.LvBestScore, 0);
-  EXPECT_EQ(s.LvBestHand, "");
+  EXPECT_EQ(play.LvScore, 0);
+  EXPECT_EQ(play.LvBestScore, 0);
+  EXPECT_EQ(play.LvBestHand, "");
 
   Settle();
   game.MouseUp(1, 250, 250);  // dismisses the level-up box
-  EXPECT_TRUE(s.LvUpQueue.empty());
-  EXPECT_EQ(s.ShowMsg, kMsgPairKing);
+  EXPECT_TRUE(play.LvUpQueue.empty());
+  EXPECT_EQ(play.ShowMsg, kMsgPairKing);
 }
 
 struct PairKingCase {
@@ -191,20 +191,21 @@ class PairKing : public GameTest, public ::testing::WithParamInterface<PairKingC
 
 TEST_P(PairKing, OnlyThirteenHandsAndExactly325PointsOnReachingLevelTwo) {
   const PairKingCase c = GetParam();
-  s.Lv = c.lv;
-  s.NLv = c.lv == 1 ? 25 : c.lv * 14 + 10;
-  s.HandsMade = c.hands;
-  s.Score = c.score;
-  s.Exp = c.exp;
+  play.Lv = c.lv;
+  play.NLv = c.lv == 1 ? 25 : c.lv * 14 + 10;
+  play.HandsMade = c.hands;
+  play.Score = c.score;
+  play.Exp = c.exp;
 
   game.ChkLevelUp();
 
-  const bool queued = std::find(s.MsgQ.begin(), s.MsgQ.end(), kMsgPairKing) != s.MsgQ.end();
+  const bool queued =
+      std::find(play.MsgQ.begin(), play.MsgQ.end(), kMsgPairKing) != play.MsgQ.end();
   EXPECT_EQ(queued, c.pairKing);
   if (c.pairKing) {
-    EXPECT_EQ(s.BestFile, "LU|*5|");
+    EXPECT_EQ(play.BestFile, "LU|*5|");
   } else {
-    EXPECT_THAT(s.BestFile, Not(HasSubstr("*5|")));
+    EXPECT_THAT(play.BestFile, Not(HasSubstr("*5|")));
   }
 }
 
@@ -224,8 +225,8 @@ class Gauge : public GameTest {
 
   // The gauge standing still at exp / nlv.
   void ShowStill(double exp, std::int64_t nlv) {
-    s.Exp = exp;
-    s.NLv = nlv;
+    play.Exp = exp;
+    play.NLv = nlv;
     game.RefreshLv(Request::Resume);
     rec.log->clear();
     game.RefreshLv();
@@ -242,9 +243,9 @@ std::string Arc(int radius, const std::string& colour, int width, double start, 
 const std::string kRing = "LvBox Circle 2995,385 r320 rgb(40,40,40) w4";
 
 TEST_F(Gauge, EmptyGaugeDrawsOnlyTheRingAndTheLevel) {
-  s.Lv = 1;
-  s.Exp = 0;
-  s.NLv = 25;
+  play.Lv = 1;
+  play.Exp = 0;
+  play.NLv = 25;
   game.RefreshLv(Request::NewGame);
   rec.log->clear();
 
@@ -253,7 +254,7 @@ TEST_F(Gauge, EmptyGaugeDrawsOnlyTheRingAndTheLevel) {
   EXPECT_THAT(LvCalls(), ElementsAre("LvBox Cls", kRing,
                                      "LvBox Print 1 at 2915,200 rgb(255,255,255) "
                                      "Arial Unicode MS 14.25"));
-  EXPECT_EQ(s.GaugeNLv, 25);
+  EXPECT_EQ(show.GaugeNLv, 25);
 }
 
 TEST_F(Gauge, BelowAQuarterOneArcEndingAtTwelveOClock) {
@@ -291,7 +292,7 @@ TEST_F(Gauge, FlashColoursBrightenToWhiteThenFadeToTheRing) {
       {20, Rgb3(40, 40, 40), Rgb3(40, 40, 40)}};
   for (const Flash& f : flashes) {
     rec.log->clear();
-    game.DrawEXPCircle(0.1, f.flashTick);
+    game.painter().DrawEXPCircle(0.1, f.flashTick);
     const double start = 1.57 - 6.28 * 0.1;
     EXPECT_THAT(Circles(),
                 ElementsAre(Arc(320, f.outer, 4, start, 1.57), Arc(300, f.inner, 2, start, 1.57)))
@@ -305,7 +306,7 @@ TEST_F(Gauge, TwoDigitLevelsPrintFurtherLeft) {
                                                 {10, "LvBox Print 10 at 2830,200"},
                                                 {123, "LvBox Print 123 at 2830,200"}};
   for (const auto& [lv, print] : levels) {
-    s.Lv = lv;
+    play.Lv = lv;
     ShowStill(0, lv * 14 + 10);
     const auto prints = CallsStartingWith(*rec.log, "LvBox Print");
     ASSERT_EQ(prints.size(), 1u);
@@ -316,13 +317,13 @@ TEST_F(Gauge, TwoDigitLevelsPrintFurtherLeft) {
 // From 24 of 25 a hand gives 2 experience: the gauge fills to the old threshold, stands full and
 // flashes for 20 ticks, restarts empty against 38 and creeps up to the 1 carried over.
 TEST_F(Gauge, LevelUpPhasesFillFlashRestartAndCreep) {
-  s.Lv = 1;
-  s.Exp = 24;
-  s.NLv = 25;
+  play.Lv = 1;
+  play.Exp = 24;
+  play.NLv = 25;
   game.RefreshLv(Request::Resume);
-  s.Exp = 26;
+  play.Exp = 26;
   game.ChkLevelUp();
-  ASSERT_EQ(s.Lv, 2);
+  ASSERT_EQ(play.Lv, 2);
 
   struct Seen {
     double gaugeExp;
@@ -334,7 +335,7 @@ TEST_F(Gauge, LevelUpPhasesFillFlashRestartAndCreep) {
   for (int step = 1; step <= 25; ++step) {
     rec.log->clear();
     game.RefreshLv();
-    seen.push_back({s.GaugeExp, s.GaugeNLv, s.GaugeFlash, Circles()});
+    seen.push_back({show.GaugeExp, show.GaugeNLv, show.GaugeFlash, Circles()});
   }
   const auto at = [&](int step) { return seen[step - 1]; };
 
@@ -389,8 +390,8 @@ class LevelRating : public GameTest, public ::testing::WithParamInterface<Rating
 
 TEST_P(LevelRating, ComparesWithTheLevelsHistory) {
   const RatingCase c = GetParam();
-  s.Lv = c.lv;
-  s.LvScore = c.lvScore;
+  play.Lv = c.lv;
+  play.LvScore = c.lvScore;
   profile.LvRecords[c.slot] = c.record;
   profile.LvTotals[c.slot] = c.total;
   profile.LvCounts[c.slot] = c.count;

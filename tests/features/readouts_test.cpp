@@ -59,9 +59,9 @@ class ScoreReadout : public GameTest {
   // Steps until the shown score stops moving; returns the shown values, one per tick.
   std::vector<std::int64_t> Roll() {
     std::vector<std::int64_t> shown;
-    for (int tick = 0; tick < 1000 && s.ShownScore != s.Score; ++tick) {
+    for (int tick = 0; tick < 1000 && show.ShownScore != play.Score; ++tick) {
       game.RefreshScore();
-      shown.push_back(s.ShownScore);
+      shown.push_back(show.ShownScore);
     }
     return shown;
   }
@@ -69,52 +69,52 @@ class ScoreReadout : public GameTest {
 
 TEST_F(ScoreReadout, RollsUpInDecimalSteps) {
   game.RefreshScore(Request::NewGame);
-  s.Score = 375;
+  play.Score = 375;
   EXPECT_THAT(Roll(), ElementsAre(100, 200, 300, 310, 320, 330, 340, 350, 360, 370, 371, 372, 373,
                                   374, 375));
-  EXPECT_EQ(s.ScoreLabel, "375");
+  EXPECT_EQ(show.ScoreLabel, "375");
 
-  s.Score = 2375;
+  play.Score = 2375;
   EXPECT_THAT(Roll(), ElementsAre(1375, 2375));
-  EXPECT_EQ(s.ScoreLabel, "2,375");
+  EXPECT_EQ(show.ScoreLabel, "2,375");
 
-  s.Score = 2375 + 21010;
+  play.Score = 2375 + 21010;
   EXPECT_THAT(Roll(), ElementsAre(12375, 22375, 23375, 23385));
-  EXPECT_EQ(s.ScoreLabel, "23,385");
+  EXPECT_EQ(show.ScoreLabel, "23,385");
 }
 
 TEST_F(ScoreReadout, LabelFollowsEachStep) {
   game.RefreshScore(Request::NewGame);
-  s.Score = 1200;
+  play.Score = 1200;
   game.RefreshScore();
-  EXPECT_EQ(s.ScoreLabel, "1,000");
+  EXPECT_EQ(show.ScoreLabel, "1,000");
   game.RefreshScore();
-  EXPECT_EQ(s.ScoreLabel, "1,100");
+  EXPECT_EQ(show.ScoreLabel, "1,100");
 }
 
 TEST_F(ScoreReadout, TitleShowsTheProfileNameNotTheScore) {
   game.RefreshScore(Request::NewGame);
-  EXPECT_EQ(s.Caption, "Kor-Vu: Tester");
-  EXPECT_EQ(s.ScoreLabel, "0");
-  EXPECT_EQ(s.ShownScore, 0);
+  EXPECT_EQ(show.Caption, "Kor-Vu: Tester");
+  EXPECT_EQ(show.ScoreLabel, "0");
+  EXPECT_EQ(show.ShownScore, 0);
 
-  s.Caption = "";
+  show.Caption = "";
   game.RefreshScore();  // nothing to roll: not even the title changes
-  EXPECT_EQ(s.Caption, "");
+  EXPECT_EQ(show.Caption, "");
 
-  s.Score = 50;
+  play.Score = 50;
   game.RefreshScore();
-  EXPECT_EQ(s.Caption, "Kor-Vu: Tester");
+  EXPECT_EQ(show.Caption, "Kor-Vu: Tester");
 }
 
 TEST_F(ScoreReadout, ResumeShowsTheScoreAtOnce) {
-  s.Score = 1234567;
+  play.Score = 1234567;
   game.RefreshScore(Request::Resume);
-  EXPECT_EQ(s.ShownScore, 1234567);
-  EXPECT_EQ(s.ScoreLabel, "1,234,567");
-  EXPECT_EQ(s.Caption, "Kor-Vu: Tester");
+  EXPECT_EQ(show.ShownScore, 1234567);
+  EXPECT_EQ(show.ScoreLabel, "1,234,567");
+  EXPECT_EQ(show.Caption, "Kor-Vu: Tester");
   game.RefreshScore();
-  EXPECT_EQ(s.ScoreLabel, "1,234,567");
+  EXPECT_EQ(show.ScoreLabel, "1,234,567");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -131,10 +131,10 @@ class FloatingScore : public GameTest {
     return Digits();
   }
   void Float(std::int64_t points, int col, int row) {
-    s.TScore = points;
-    s.Score += points;
-    s.TXVal = col;
-    s.TYVal = row;
+    play.TScore = points;
+    play.Score += points;
+    play.TXVal = col;
+    play.TYVal = row;
   }
 
   RecordingCanvases rec{game};
@@ -170,7 +170,7 @@ TEST_F(FloatingScore, StaysOnTheBoardNearTheTopAndTheRightEdge) {
   } cases[] = {{0, 0, "200,627"},   {0, 1, "200,627"},   {0, 2, "200,627"},
                {8, 9, "4200,4617"}, {9, 9, "4200,4617"}, {9, 0, "4200,627"}};
   for (const auto& c : cases) {
-    s.TScoreFrame = 0;
+    show.TScoreFrame = 0;
     Float(5, c.col, c.row);
     EXPECT_THAT(Frame(), ElementsAre(DigitCall(c.at, "20,976.6"))) << c.col << "," << c.row;
   }
@@ -196,8 +196,8 @@ TEST_F(FloatingScore, TwentyFramesFadingInTheLastSix) {
   for (const char* x : {"193", "366", "539", "712", "885", "1058"})
     expected.push_back(x);
   EXPECT_THAT(sourceX, ElementsAreArray(expected));
-  EXPECT_EQ(s.TScore, 0);
-  EXPECT_EQ(s.TScoreFrame, 0);
+  EXPECT_EQ(play.TScore, 0);
+  EXPECT_EQ(show.TScoreFrame, 0);
 }
 
 TEST_F(FloatingScore, NewHandStartsAgainFromItsFirstFrame) {
@@ -210,10 +210,10 @@ TEST_F(FloatingScore, NewHandStartsAgainFromItsFirstFrame) {
 }
 
 TEST_F(FloatingScore, NothingWithoutAScore) {
-  s.TScore = 0;
-  s.TScoreFrame = 7;
+  play.TScore = 0;
+  show.TScoreFrame = 7;
   EXPECT_TRUE(Frame().empty());
-  EXPECT_EQ(s.TScoreFrame, 0);
+  EXPECT_EQ(show.TScoreFrame, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,13 +222,13 @@ TEST_F(FloatingScore, NothingWithoutAScore) {
 class FlyingTiles : public GameTest {
  protected:
   void Launch(const std::string& tiles, int lenX, int lenY) {
-    s.BitTiles = tiles;
-    s.BitLenX = lenX;
-    s.BitLenY = lenY;
-    s.BitX = 3;
-    s.BitY = 4;
-    s.BitVX = 0.05;
-    s.BitVY = -0.15;
+    show.BitTiles = tiles;
+    show.BitLenX = lenX;
+    show.BitLenY = lenY;
+    show.BitX = 3;
+    show.BitY = 4;
+    show.BitVX = 0.05;
+    show.BitVY = -0.15;
   }
   std::vector<std::string> Tiles() const {
     return CallsStartingWith(*rec.log, "PBox Picture ColourBox");
@@ -244,7 +244,7 @@ std::string TileAt(int colour, const std::string& at) {
 
 TEST_F(FlyingTiles, RowHandFliesAsARowWithItsOutline) {
   Launch("112233", 3, 1);
-  game.PaintBits();
+  game.painter().PaintBits(show);
   EXPECT_THAT(Tiles(),
               ElementsAre(TileAt(1, "1500,2000"), TileAt(2, "2000,2000"), TileAt(3, "2500,2000")));
   EXPECT_THAT(CallsStartingWith(*rec.log, "PBox Print"),
@@ -253,26 +253,26 @@ TEST_F(FlyingTiles, RowHandFliesAsARowWithItsOutline) {
                           "PBox Print 3 at 2530,2020 rgb(255,255,255) Rockwell 20.25"));
   EXPECT_THAT(CallsStartingWith(*rec.log, "PBox Box"),
               ElementsAre("PBox Box 1500,2000-3000,2500 rgb(255,255,255) w3"));
-  EXPECT_DOUBLE_EQ(s.BitX, 3.05);
-  EXPECT_DOUBLE_EQ(s.BitY, 3.85);
-  EXPECT_DOUBLE_EQ(s.BitVY, -0.06);
+  EXPECT_DOUBLE_EQ(show.BitX, 3.05);
+  EXPECT_DOUBLE_EQ(show.BitY, 3.85);
+  EXPECT_DOUBLE_EQ(show.BitVY, -0.06);
 
   rec.log->clear();
-  game.PaintBits();
+  game.painter().PaintBits(show);
   EXPECT_THAT(Tiles(),
               ElementsAre(TileAt(1, "1525,1925"), TileAt(2, "2025,1925"), TileAt(3, "2525,1925")));
 }
 
 TEST_F(FlyingTiles, ColumnHandFliesAsAColumn) {
   Launch("4141", 1, 2);
-  game.PaintBits();
+  game.painter().PaintBits(show);
   EXPECT_THAT(Tiles(), ElementsAre(TileAt(4, "1500,2000"), TileAt(4, "1500,2500")));
   EXPECT_THAT(CallsStartingWith(*rec.log, "PBox Box"),
               ElementsAre("PBox Box 1500,2000-2000,3000 rgb(255,255,255) w3"));
 
   rec.log->clear();
   Launch("0102030405", 1, 5);
-  game.PaintBits();
+  game.painter().PaintBits(show);
   EXPECT_THAT(Tiles(),
               ElementsAre(TileAt(0, "1500,2000"), TileAt(0, "1500,2500"), TileAt(0, "1500,3000"),
                           TileAt(0, "1500,3500"), TileAt(0, "1500,4000")));
@@ -283,16 +283,16 @@ TEST_F(FlyingTiles, ColumnHandFliesAsAColumn) {
 TEST_F(FlyingTiles, FlightEndsBelowTheBoard) {
   Launch("2222", 2, 1);
   int frames = 0;
-  while (s.BitVX != 0 && frames < 100) {
-    game.PaintBits();
+  while (show.BitVX != 0 && frames < 100) {
+    game.painter().PaintBits(show);
     ++frames;
   }
   EXPECT_EQ(frames, 14);
-  EXPECT_GE(s.BitY, 10);
-  EXPECT_EQ(s.BitX, -1);
+  EXPECT_GE(show.BitY, 10);
+  EXPECT_EQ(show.BitX, -1);
 
   rec.log->clear();
-  game.PaintBits();
+  game.painter().PaintBits(show);
   EXPECT_TRUE(rec.log->empty());
 }
 

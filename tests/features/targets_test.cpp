@@ -39,19 +39,19 @@ TEST_F(GameTest, EachTargetPaysItsBonusAndHasItsLength) {
     const int bonus = target <= 16 ? rows[target - 1].bonus : 50000;
     const int tiles = target <= 16 ? rows[target - 1].tiles : 0;
 
-    s.TargetProg = target;
+    play.TargetProg = target;
     EXPECT_EQ(game.AddScore(0, 2, true), bonus) << "target " << target;
-    EXPECT_EQ(s.TargetProg, target + 1);
+    EXPECT_EQ(play.TargetProg, target + 1);
 
-    s.BestFile.clear();
+    play.BestFile.clear();
     game.NewTarget(target);
-    ASSERT_EQ(s.TString.size(), 2u * tiles + kFiller.size()) << "target " << target;
-    EXPECT_EQ(s.TString.substr(2 * tiles), kFiller);
+    ASSERT_EQ(play.TString.size(), 2u * tiles + kFiller.size()) << "target " << target;
+    EXPECT_EQ(play.TString.substr(2 * tiles), kFiller);
     for (int k = 0; k < tiles; ++k) {
-      const auto tile = ParseCellCode(s.TString.substr(2 * k, 2));
-      EXPECT_TRUE(tile && !tile->Empty()) << s.TString;
+      const auto tile = ParseCellCode(play.TString.substr(2 * k, 2));
+      EXPECT_TRUE(tile && !tile->Empty()) << play.TString;
     }
-    EXPECT_EQ(s.BestFile, "T" + s.TString + "|");
+    EXPECT_EQ(play.BestFile, "T" + play.TString + "|");
   }
 }
 
@@ -62,8 +62,8 @@ class TargetInPlay : public GameTest {
  protected:
   void Start(const std::vector<Cell>& cells, const std::string& target) {
     StartOn(With(DeadBoard(), Plus(cells, kSpareHand)));
-    ASSERT_EQ(s.ShowMsg, kMsgNone);
-    s.TString = target + kFiller;
+    ASSERT_EQ(play.ShowMsg, kMsgNone);
+    play.TString = target + kFiller;
   }
   void Take(int c1, int r1, int c2, int r2) {
     Drag(c1, r1, c2, r2);
@@ -89,24 +89,24 @@ TEST_P(TargetMade, CountsInEitherOrderEvenWhenNoValidHand) {
 
   Take(c.c1, c.r1, c.c2, c.r2);
 
-  EXPECT_EQ(s.HandsMade, 1);
-  EXPECT_EQ(s.Score, 100);
-  EXPECT_EQ(s.TScore, 100);
-  EXPECT_EQ(s.LvScore, 100);
-  EXPECT_EQ(s.TargetProg, 2);
-  EXPECT_DOUBLE_EQ(s.Exp, 2);
+  EXPECT_EQ(play.HandsMade, 1);
+  EXPECT_EQ(play.Score, 100);
+  EXPECT_EQ(play.TScore, 100);
+  EXPECT_EQ(play.LvScore, 100);
+  EXPECT_EQ(play.TargetProg, 2);
+  EXPECT_DOUBLE_EQ(play.Exp, 2);
   EXPECT_EQ(profile.TotalTargets2, 1);
-  EXPECT_EQ(s.BitTiles, c.bitTiles);
-  EXPECT_TRUE(s.Grid[c.c1][c.r1].Empty());
-  EXPECT_TRUE(s.Grid[c.c2][c.r2].Empty());
-  EXPECT_THAT(s.BestFile, HasSubstr(c.log));
+  EXPECT_EQ(show.BitTiles, c.bitTiles);
+  EXPECT_TRUE(play.Grid[c.c1][c.r1].Empty());
+  EXPECT_TRUE(play.Grid[c.c2][c.r2].Empty());
+  EXPECT_THAT(play.BestFile, HasSubstr(c.log));
   // Not a hand of the level's records, of the echo chain or of "Perfect Start!".
-  EXPECT_EQ(s.LvBestScore, 0);
-  EXPECT_EQ(s.LvBestHand, "0000000000");
+  EXPECT_EQ(play.LvBestScore, 0);
+  EXPECT_EQ(play.LvBestHand, "0000000000");
   EXPECT_EQ(profile.BestHandScore, 0);
-  EXPECT_EQ(s.EchoPrevLen, 0);
-  EXPECT_EQ(s.EchoPrevScore, 0);
-  EXPECT_THAT(s.BestFile, Not(HasSubstr("*4|")));
+  EXPECT_EQ(play.EchoPrevLen, 0);
+  EXPECT_EQ(play.EchoPrevScore, 0);
+  EXPECT_THAT(play.BestFile, Not(HasSubstr("*4|")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,9 +122,9 @@ TEST_F(TargetInPlay, TargetTilesWithAThirdAreAnOrdinaryHand) {
 
   Take(2, 9, 4, 9);  // colours and numbers both ascending: 375
 
-  EXPECT_EQ(s.HandsMade, 1);
-  EXPECT_EQ(s.Score, 375);
-  EXPECT_EQ(s.TargetProg, 1);
+  EXPECT_EQ(play.HandsMade, 1);
+  EXPECT_EQ(play.Score, 375);
+  EXPECT_EQ(play.TargetProg, 1);
   EXPECT_EQ(profile.TotalTargets2, 0);
   EXPECT_EQ(profile.TotalTargets3, 0);
 }
@@ -132,40 +132,40 @@ TEST_F(TargetInPlay, TargetTilesWithAThirdAreAnOrdinaryHand) {
 TEST_F(TargetInPlay, OtherTilesAreNotTheTarget) {
   Start({{2, 9, "14"}, {3, 9, "04"}}, "0314");
   Take(2, 9, 3, 9);
-  EXPECT_EQ(s.HandsMade, 0);
-  EXPECT_EQ(s.TargetProg, 1);
-  EXPECT_EQ(s.CheckMe, 0);
+  EXPECT_EQ(play.HandsMade, 0);
+  EXPECT_EQ(play.TargetProg, 1);
+  EXPECT_EQ(play.CheckMe, 0);
 }
 
 TEST_F(TargetInPlay, BonusIgnoresLevelEchoAndMultiplierAndLeavesTheChain) {
   Start({{2, 9, "03M"}, {3, 9, "14"}}, "0314");
-  s.Lv = 3;
-  s.NLv = 52;
-  s.TargetProg = 4;
-  s.EchoProg = 2;
-  s.EchoMultiplier = 1.3;
-  s.EchoPrevScore = 3;
-  s.EchoPrevLen = 3;
-  s.EchoPrevHand = "112233";
-  s.LvBestScore = 300;
-  s.LvBestHand = "112233";
-  s.Score = 5000;
-  s.LvScore = 700;
+  play.Lv = 3;
+  play.NLv = 52;
+  play.TargetProg = 4;
+  play.EchoProg = 2;
+  play.EchoMultiplier = 1.3;
+  play.EchoPrevScore = 3;
+  play.EchoPrevLen = 3;
+  play.EchoPrevHand = "112233";
+  play.LvBestScore = 300;
+  play.LvBestHand = "112233";
+  play.Score = 5000;
+  play.LvScore = 700;
 
   Take(2, 9, 3, 9);
 
-  EXPECT_EQ(s.Score, 6000);
-  EXPECT_EQ(s.LvScore, 1700);
-  EXPECT_EQ(s.TargetProg, 5);
-  EXPECT_EQ(s.EchoProg, 2);
-  EXPECT_EQ(s.EchoMultiplier, 1.3);
-  EXPECT_EQ(s.EchoPrevScore, 3);
-  EXPECT_EQ(s.EchoPrevLen, 3);
-  EXPECT_EQ(s.EchoPrevHand, "112233");
-  EXPECT_EQ(s.EchoLabelColour, kWhite);
-  EXPECT_DOUBLE_EQ(s.Exp, 2 + 2);  // its tiles plus the running chain
-  EXPECT_EQ(s.LvBestScore, 300);
-  EXPECT_EQ(s.LvBestHand, "112233");
+  EXPECT_EQ(play.Score, 6000);
+  EXPECT_EQ(play.LvScore, 1700);
+  EXPECT_EQ(play.TargetProg, 5);
+  EXPECT_EQ(play.EchoProg, 2);
+  EXPECT_EQ(play.EchoMultiplier, 1.3);
+  EXPECT_EQ(play.EchoPrevScore, 3);
+  EXPECT_EQ(play.EchoPrevLen, 3);
+  EXPECT_EQ(play.EchoPrevHand, "112233");
+  EXPECT_EQ(show.EchoLabelColour, kWhite);
+  EXPECT_DOUBLE_EQ(play.Exp, 2 + 2);  // its tiles plus the running chain
+  EXPECT_EQ(play.LvBestScore, 300);
+  EXPECT_EQ(play.LvBestHand, "112233");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,20 +182,20 @@ TEST_F(GameTest, TargetCountsByItsLength) {
   double* stats[] = {&profile.TotalTargets2, &profile.TotalTargets3, &profile.TotalTargets4,
                      &profile.TotalTargets5};
   for (const auto& c : cases) {
-    SetBoard(s, DeadBoard());
+    SetBoard(play, DeadBoard());
     std::string fwd;
     for (std::size_t k = 0; k < c.tiles.size(); ++k) {
-      s.Grid[2 + k][6] = *ParseCellCode(c.tiles[k]);
+      play.Grid[2 + k][6] = *ParseCellCode(c.tiles[k]);
       fwd += c.tiles[k];
     }
     const int n = static_cast<int>(c.tiles.size());
-    s.TargetProg = c.target;
-    s.TString = fwd + kFiller;
+    play.TargetProg = c.target;
+    play.TString = fwd + kFiller;
     for (double* stat : stats)
       *stat = 0;
 
     EXPECT_TRUE(game.ChkTarget(2, 6, 2 + n - 1, 6)) << n;
-    EXPECT_EQ(s.BitTiles, fwd);
+    EXPECT_EQ(show.BitTiles, fwd);
     for (int len = 2; len <= 5; ++len) {
       EXPECT_EQ(*stats[len - 2], len == n ? 1 : 0) << "made " << n << ", count of " << len;
     }
@@ -203,19 +203,19 @@ TEST_F(GameTest, TargetCountsByItsLength) {
 }
 
 TEST_F(GameTest, AfterTheSixteenthTargetNothingMatches) {
-  s.TargetProg = 16;
+  play.TargetProg = 16;
   EXPECT_EQ(game.AddScore(1500, 5, true), 50000);
-  EXPECT_EQ(s.TargetProg, 17);
+  EXPECT_EQ(play.TargetProg, 17);
 
-  s.BestFile.clear();
+  play.BestFile.clear();
   game.NewTarget(17);
-  EXPECT_EQ(s.TString, kFiller);
-  EXPECT_EQ(s.BestFile, "T" + kFiller + "|");
+  EXPECT_EQ(play.TString, kFiller);
+  EXPECT_EQ(play.BestFile, "T" + kFiller + "|");
 
-  SetBoard(s, DeadBoard());
+  SetBoard(play, DeadBoard());
   for (int c = 0; c < 5; ++c)
-    s.Grid[c][4] = *ParseCellCode("11");
-  s.TString = "1111111111" + kFiller;  // even tiles left over are never the target
+    play.Grid[c][4] = *ParseCellCode("11");
+  play.TString = "1111111111" + kFiller;  // even tiles left over are never the target
   for (int n = 2; n <= 5; ++n)
     EXPECT_FALSE(game.ChkTarget(0, 4, n - 1, 4)) << n;
 }
@@ -229,8 +229,8 @@ class TargetStrip : public GameTest {
 };
 
 TEST_F(TargetStrip, PaintTargetFillsTheFiveBoxes) {
-  s.TString = "2145" + kFiller;
-  game.PaintTarget();
+  play.TString = "2145" + kFiller;
+  game.painter().PaintTarget(play);
   EXPECT_THAT(*rec.log,
               ElementsAre("TargetTile0 Cls", "TargetTile0 Picture TargetImg(2) at 0,0 copy",
                           "TargetTile0 Print 1 at 150,20 rgb(255,255,255) Rockwell 20.25",
@@ -246,64 +246,64 @@ TEST_F(TargetStrip, PaintTargetFillsTheFiveBoxes) {
 
 TEST_F(TargetStrip, FirstTargetOfAGameIsShownWithoutAnimation) {
   game.ResetGame();
-  EXPECT_EQ(s.TLabel, "for 100 pts");
-  EXPECT_EQ(s.TString.size(), 4 + kFiller.size());
-  EXPECT_EQ(s.BestFile.rfind("T" + s.TString + "|", 0), 0u) << s.BestFile;
+  EXPECT_EQ(show.TLabel, "for 100 pts");
+  EXPECT_EQ(play.TString.size(), 4 + kFiller.size());
+  EXPECT_EQ(play.BestFile.rfind("T" + play.TString + "|", 0), 0u) << play.BestFile;
   EXPECT_EQ(CallsStartingWith(*rec.log, "TargetTile").size(), 15u);
-  EXPECT_EQ(s.TargetProg, 1);
-  EXPECT_FALSE(s.TargetPending);
-  EXPECT_EQ(s.ShownTarget, 1);
+  EXPECT_EQ(play.TargetProg, 1);
+  EXPECT_FALSE(show.TargetPending);
+  EXPECT_EQ(show.ShownTarget, 1);
 
   rec.log->clear();
   for (int tick = 0; tick < 25; ++tick) {
     game.Timer1Tick();
-    EXPECT_EQ(s.TargetAnim, 0);
-    EXPECT_EQ(s.TargetTileTop, (std::array<double, 5>{120, 120, 120, 120, 120}));
-    EXPECT_EQ(s.TLabelLeft, 240);
-    EXPECT_EQ(s.TLabelColour, kWhite);
+    EXPECT_EQ(show.TargetAnim, 0);
+    EXPECT_EQ(show.TargetTileTop, (std::array<double, 5>{120, 120, 120, 120, 120}));
+    EXPECT_EQ(show.TLabelLeft, 240);
+    EXPECT_EQ(show.TLabelColour, kWhite);
   }
   EXPECT_TRUE(CallsStartingWith(*rec.log, "TargetTile").empty());
-  EXPECT_EQ(s.BestFile.find("|T"), std::string::npos);
+  EXPECT_EQ(play.BestFile.find("|T"), std::string::npos);
 }
 
 TEST_F(TargetStrip, HardTargetMarksTheTargetUntilTheNextRefresh) {
   game.HardTarget(1);
-  EXPECT_TRUE(s.TargetPending);
-  EXPECT_EQ(s.TargetProg, 1);
+  EXPECT_TRUE(show.TargetPending);
+  EXPECT_EQ(play.TargetProg, 1);
   game.RefreshTarget();
-  EXPECT_FALSE(s.TargetPending);
-  EXPECT_EQ(s.ShownTarget, 1);
-  EXPECT_EQ(s.TargetAnim, 0);
+  EXPECT_FALSE(show.TargetPending);
+  EXPECT_EQ(show.ShownTarget, 1);
+  EXPECT_EQ(show.TargetAnim, 0);
 }
 
 TEST_F(TargetStrip, ResumedGameShowsItsTargetAtOnce) {
-  s.TargetProg = 10;
-  s.TString = "12345121" + kFiller;
+  play.TargetProg = 10;
+  play.TString = "12345121" + kFiller;
   game.RefreshTarget(Request::Resume);
-  EXPECT_EQ(s.ShownTarget, 10);
-  EXPECT_EQ(s.TLabel, "for 12,500 pts");
+  EXPECT_EQ(show.ShownTarget, 10);
+  EXPECT_EQ(show.TLabel, "for 12,500 pts");
   EXPECT_EQ(CallsStartingWith(*rec.log, "TargetTile").size(), 15u);
   game.RefreshTarget();
-  EXPECT_EQ(s.TargetAnim, 0);
+  EXPECT_EQ(show.TargetAnim, 0);
 }
 
 // A game left while its strip was changing: the next game, new or resumed, shows its target in
 // place.
 TEST_F(TargetStrip, GameLeftMidChangeStartsTheNextWithTheStripInPlace) {
   for (const Request request : {Request::NewGame, Request::Resume}) {
-    s.TargetProg = 2;
-    s.ShownTarget = 1;
-    s.TargetAnim = 0;
+    play.TargetProg = 2;
+    show.ShownTarget = 1;
+    show.TargetAnim = 0;
     for (int tick = 0; tick < 7; ++tick)
       game.RefreshTarget();
-    ASSERT_NE(s.TargetTileTop[0], 120);
+    ASSERT_NE(show.TargetTileTop[0], 120);
     game.RefreshTarget(request);
     if (request == Request::NewGame) game.HardTarget(1);
     game.RefreshTarget();
-    EXPECT_EQ(s.TargetTileTop, (std::array<double, 5>{120, 120, 120, 120, 120}));
-    EXPECT_EQ(s.TLabelLeft, 240);
-    EXPECT_EQ(s.TLabelColour, kWhite);
-    EXPECT_EQ(s.TargetAnim, 0);
+    EXPECT_EQ(show.TargetTileTop, (std::array<double, 5>{120, 120, 120, 120, 120}));
+    EXPECT_EQ(show.TLabelLeft, 240);
+    EXPECT_EQ(show.TLabelColour, kWhite);
+    EXPECT_EQ(show.TargetAnim, 0);
   }
 }
 
@@ -311,8 +311,8 @@ TEST_F(TargetStrip, GameLeftMidChangeStartsTheNextWithTheStripInPlace) {
 TEST_F(TargetStrip, ChangeTakesTwentyOneTicks) {
   game.HardTarget(1);
   game.RefreshTarget();
-  s.TargetProg = 2;  // as the bonus leaves it
-  s.BestFile.clear();
+  play.TargetProg = 2;  // as the bonus leaves it
+  play.BestFile.clear();
   rec.log->clear();
 
   struct Frame {
@@ -327,8 +327,8 @@ TEST_F(TargetStrip, ChangeTakesTwentyOneTicks) {
   for (int tick = 1; tick <= 22; ++tick) {
     rec.log->clear();
     game.RefreshTarget();
-    frames.push_back({s.TargetTileTop, s.TLabelLeft, s.TLabelColour, s.TLabel, s.BestFile,
-                      CallsStartingWith(*rec.log, "TargetTile").size()});
+    frames.push_back({show.TargetTileTop, show.TLabelLeft, show.TLabelColour, show.TLabel,
+                      play.BestFile, CallsStartingWith(*rec.log, "TargetTile").size()});
   }
   const auto at = [&](int tick) { return frames[tick - 1]; };
   using Tops = std::array<double, 5>;
@@ -351,8 +351,8 @@ TEST_F(TargetStrip, ChangeTakesTwentyOneTicks) {
 
   // Tick 11: the next target is made and drawn while out of view.
   EXPECT_EQ(at(11).label, "for 250 pts");
-  EXPECT_EQ(at(11).log, "T" + s.TString + "|");
-  EXPECT_EQ(s.TString.size(), 4 + kFiller.size());
+  EXPECT_EQ(at(11).log, "T" + play.TString + "|");
+  EXPECT_EQ(play.TString.size(), 4 + kFiller.size());
   EXPECT_EQ(at(11).tileCalls, 15u);
   EXPECT_EQ(at(11).tops, (Tops{1110, -510, 1110, -510, 1110}));
   EXPECT_EQ(at(11).left, -120);
@@ -373,19 +373,19 @@ TEST_F(TargetStrip, ChangeTakesTwentyOneTicks) {
   EXPECT_EQ(at(21).colour, kWhite);
   EXPECT_EQ(at(21).left, 240);
   EXPECT_EQ(at(21).tops, (Tops{120, 120, 120, 120, 120}));
-  EXPECT_EQ(s.ShownTarget, 2);
-  EXPECT_EQ(s.TargetAnim, 0);
+  EXPECT_EQ(show.ShownTarget, 2);
+  EXPECT_EQ(show.TargetAnim, 0);
   EXPECT_EQ(at(22).colour, kWhite);
 }
 
 TEST_F(TargetStrip, SeventeenthTargetShowsFiveEmptySlots) {
   game.HardTarget(1);
   game.RefreshTarget();
-  s.TargetProg = 17;
+  play.TargetProg = 17;
   for (int tick = 1; tick <= 21; ++tick)
     game.RefreshTarget();
-  EXPECT_EQ(s.TString, kFiller);
-  EXPECT_EQ(s.TLabel, "for 50,000 pts");
+  EXPECT_EQ(play.TString, kFiller);
+  EXPECT_EQ(show.TLabel, "for 50,000 pts");
   const auto pictures = CallsStartingWith(*rec.log, "TargetTile");
   EXPECT_EQ(std::count_if(pictures.end() - 15, pictures.end(),
                           [](const std::string& call) {

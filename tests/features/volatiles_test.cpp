@@ -32,13 +32,13 @@ class Budget : public GameTest, public ::testing::WithParamInterface<BudgetCase>
 
 TEST_P(Budget, AllowBurnsRefillsTheBudgetAndStartsTheCooldown) {
   const BudgetCase c = GetParam();
-  s.Lv = c.lv;
-  s.LvBurns = c.lvBurns;
-  s.CoolDown = c.coolDown;
+  play.Lv = c.lv;
+  play.LvBurns = c.lvBurns;
+  play.CoolDown = c.coolDown;
 
   EXPECT_EQ(game.AllowBurns(), c.allowed);
-  EXPECT_EQ(s.LvBurns, c.lvBurnsAfter);
-  EXPECT_EQ(s.CoolDown, c.coolDownAfter);
+  EXPECT_EQ(play.LvBurns, c.lvBurnsAfter);
+  EXPECT_EQ(play.CoolDown, c.coolDownAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,20 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Budget, LevelOneGameStartsTheLongCooldownAndMakesNoVolatile) {
   game.ResetGame();  // the first tick brings the first new tiles
-  EXPECT_EQ(s.CoolDown, 100);
-  EXPECT_EQ(s.LvBurns, 1);
+  EXPECT_EQ(play.CoolDown, 100);
+  EXPECT_EQ(play.LvBurns, 1);
 
   Settle();
   for (int c = 0; c < kCols; ++c) {
     for (int r = 0; r < kRows; ++r)
-      EXPECT_EQ(s.GridSpcl[c][r], Marker::None) << c << "," << r;
+      EXPECT_EQ(play.GridSpcl[c][r], Marker::None) << c << "," << r;
   }
-  EXPECT_EQ(s.CoolDown, 100);
+  EXPECT_EQ(play.CoolDown, 100);
 
-  s.Exp = 25;
+  play.Exp = 25;
   game.ChkLevelUp();
-  EXPECT_EQ(s.CoolDown, 0);
-  EXPECT_EQ(s.LvBurns, 2);
+  EXPECT_EQ(play.CoolDown, 0);
+  EXPECT_EQ(play.LvBurns, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -96,23 +96,23 @@ class Spawn : public GameTest, public ::testing::WithParamInterface<SpawnCase> {
 TEST_P(Spawn, NewTileBecomesAVolatileAboveTheLevelsThreshold) {
   const SpawnCase c = GetParam();
   StartOn(With(DeadBoard(), {{4, 9, "33"}, {5, 9, "33"}}));
-  s.Lv = c.lv;
-  s.NLv = 1000;
-  s.LvBurns = c.lvBurns;
-  s.CoolDown = c.coolDown;
-  s.Grid[0][0] = kEmpty;
-  s.GlowFrame = 4;    // the glow's pause begins in this tick, its length not drawn from `random`
-  random.Queue(0.2);  // colour 1
-  random.Queue(0.5);  // number 3
+  play.Lv = c.lv;
+  play.NLv = 1000;
+  play.LvBurns = c.lvBurns;
+  play.CoolDown = c.coolDown;
+  play.Grid[0][0] = kEmpty;
+  show.GlowFrame = 4;  // the glow's pause begins in this tick, its length not drawn from `random`
+  random.Queue(0.2);   // colour 1
+  random.Queue(0.5);   // number 3
   random.Queue(c.r);
 
   game.Timer1Tick();
 
-  EXPECT_EQ(s.Grid[0][0].Code(), "13");
-  EXPECT_EQ(s.GridSpcl[0][0], c.marker);
-  EXPECT_EQ(s.LvBurns, c.lvBurnsAfter);
-  EXPECT_EQ(s.CoolDown, c.coolDownAfter);
-  EXPECT_THAT(s.BestFile, EndsWith(c.marker == Marker::NewVolatile ? "-0013b|" : "-0013X|"));
+  EXPECT_EQ(play.Grid[0][0].Code(), "13");
+  EXPECT_EQ(play.GridSpcl[0][0], c.marker);
+  EXPECT_EQ(play.LvBurns, c.lvBurnsAfter);
+  EXPECT_EQ(play.CoolDown, c.coolDownAfter);
+  EXPECT_THAT(play.BestFile, EndsWith(c.marker == Marker::NewVolatile ? "-0013b|" : "-0013X|"));
 }
 
 // Level 2's threshold is 1.92 - ln(3)^0.1 = 0.9106, level 5's 1.92 - ln(6)^0.1 = 0.8599.
@@ -133,38 +133,38 @@ INSTANTIATE_TEST_SUITE_P(
 class Burns : public GameTest {
  protected:
   void Board(std::initializer_list<Cell> cells) {
-    SetBoard(s, With(DeadBoard(), cells));
-    s.DoingBurns = 1;
+    SetBoard(play, With(DeadBoard(), cells));
+    play.DoingBurns = 1;
   }
-  std::string Code(int c, int r) const { return s.Grid[c][r].Code(); }
+  std::string Code(int c, int r) const { return play.Grid[c][r].Code(); }
 };
 
 TEST_F(Burns, FreshVolatileTurnsActiveWithoutBurning) {
   Board({{4, 3, "12b"}, {4, 4, "21"}});
   game.DoBurns();
-  EXPECT_EQ(s.GridSpcl[4][3], Marker::Volatile);
+  EXPECT_EQ(play.GridSpcl[4][3], Marker::Volatile);
   EXPECT_EQ(Code(4, 4), "21");
-  EXPECT_TRUE(s.BurnList.empty());
-  EXPECT_EQ(s.DoingBurns, 0);
-  EXPECT_EQ(s.GameOver, 0);
+  EXPECT_TRUE(play.BurnList.empty());
+  EXPECT_EQ(play.DoingBurns, 0);
+  EXPECT_EQ(play.GameOver, 0);
 }
 
 TEST_F(Burns, ActiveVolatileBurnsTheTileBelow) {
   Board({{4, 3, "12B"}, {4, 4, "21M"}});
   game.DoBurns();
-  EXPECT_THAT(s.BurnList, ElementsAre("4421"));
-  EXPECT_TRUE(s.Grid[4][4].Empty());
+  EXPECT_THAT(play.BurnList, ElementsAre("4421"));
+  EXPECT_TRUE(play.Grid[4][4].Empty());
   EXPECT_EQ(Code(4, 3), "12");
-  EXPECT_EQ(s.GridSpcl[4][3], Marker::Volatile);
-  EXPECT_EQ(s.DoingBurns, 1);  // until the animation ends
+  EXPECT_EQ(play.GridSpcl[4][3], Marker::Volatile);
+  EXPECT_EQ(play.DoingBurns, 1);  // until the animation ends
 }
 
 TEST_F(Burns, VolatileOverVolatileBurnsOnlyBelowTheLowerOne) {
   Board({{4, 2, "34B"}, {4, 3, "12B"}, {4, 4, "21"}});
   game.DoBurns();
-  EXPECT_THAT(s.BurnList, ElementsAre("4421"));
+  EXPECT_THAT(play.BurnList, ElementsAre("4421"));
   EXPECT_EQ(Code(4, 3), "12");
-  EXPECT_TRUE(s.Grid[4][4].Empty());
+  EXPECT_TRUE(play.Grid[4][4].Empty());
 }
 
 TEST_F(Burns, EveryActiveVolatileBurnsColumnByColumnTopDown) {
@@ -176,30 +176,30 @@ TEST_F(Burns, EveryActiveVolatileBurnsColumnByColumnTopDown) {
          {9, 9, "14"},
          {6, 2, "44b"}});
   game.DoBurns();
-  EXPECT_THAT(s.BurnList, ElementsAre("2105", "6645", "9914"));
-  EXPECT_EQ(s.GridSpcl[6][2], Marker::Volatile);
+  EXPECT_THAT(play.BurnList, ElementsAre("2105", "6645", "9914"));
+  EXPECT_EQ(play.GridSpcl[6][2], Marker::Volatile);
   EXPECT_EQ(Code(6, 3), DeadBoard()[3].substr(18, 2));  // not burned by the fresh one
-  EXPECT_EQ(s.GameOver, 0);
+  EXPECT_EQ(play.GameOver, 0);
 }
 
 TEST_F(Burns, VolatileInTheBottomRowEndsTheGameBeforeAnyBurning) {
   Board({{3, 9, "23B"}, {6, 4, "11B"}, {6, 5, "45"}, {1, 1, "12b"}});
   game.DoBurns();
-  EXPECT_EQ(s.GameOver, 1);
-  EXPECT_EQ(s.DoingBurns, 1);
-  EXPECT_TRUE(s.BurnList.empty());
+  EXPECT_EQ(play.GameOver, 1);
+  EXPECT_EQ(play.DoingBurns, 1);
+  EXPECT_TRUE(play.BurnList.empty());
   EXPECT_EQ(Code(6, 5), "45");
-  EXPECT_EQ(s.GridSpcl[1][1], Marker::NewVolatile);
+  EXPECT_EQ(play.GridSpcl[1][1], Marker::NewVolatile);
 }
 
 TEST_F(Burns, GameOverCountsTheGameAndEntersTheHiScoreList) {
   Board({{3, 9, "23B"}});
-  s.HandsMade = 40;
-  s.Lv = 4;
-  s.Exp = 44;  // 44 / 66 of the way: 4.66, not 4.67
-  s.NLv = 66;
-  s.Score = 12345;
-  s.TargetProg = 6;
+  play.HandsMade = 40;
+  play.Lv = 4;
+  play.Exp = 44;  // 44 / 66 of the way: 4.66, not 4.67
+  play.NLv = 66;
+  play.Score = 12345;
+  play.TargetProg = 6;
   profile.GamesFinished = 2;
   profile.SumHands = 100;
   profile.SumLevels = 7.5;
@@ -222,7 +222,7 @@ TEST_F(Burns, GameOverCountsTheGameAndEntersTheHiScoreList) {
   EXPECT_NEAR(profile.SumLevels, 7.5 + 4.66, 1e-9);
   EXPECT_EQ(profile.SumScores, 17345);
   EXPECT_EQ(profile.SumTargets, 8);
-  EXPECT_EQ(s.NewHs, 2);
+  EXPECT_EQ(play.NewHs, 2);
   EXPECT_EQ(hiScores.HSNames[1], "Tester");
   EXPECT_EQ(hiScores.HSScores[1], "12345");
   EXPECT_EQ(hiScores.HSLevels[1], "4");
@@ -239,8 +239,8 @@ TEST_F(Burns, BestGameIsWrittenOnlyWhenTheScoreBeatsTheBest) {
   } cases[] = {{0, 1, 1}, {12344, 12345, 1}, {12345, 12345, 0}, {20000, 12345, 0}};
   for (const auto& c : cases) {
     Board({{0, 9, "23B"}});
-    s.GameOver = 0;
-    s.Score = c.score;
+    play.GameOver = 0;
+    play.Score = c.score;
     profile.BestScore = c.best;
     int written = 0;
     game.OnBestGame = [&] { ++written; };
@@ -257,40 +257,40 @@ class BurnsInPlay : public GameTest {};
 TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
   const auto rows = With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}, {7, 3, "12B"}, {7, 4, "21M"}});
   StartOn(rows);
-  s.TString =
+  play.TString =
       "0405"
       "5 5 5 5 5 5 5 5 5 ";
-  const std::string above = s.Grid[7][2].Code();
-  const std::string top = s.Grid[7][0].Code();
+  const std::string above = play.Grid[7][2].Code();
+  const std::string top = play.Grid[7][0].Code();
 
   Drag(0, 9, 1, 9);
   game.Timer1Tick();
-  ASSERT_EQ(s.HandsMade, 1);
+  ASSERT_EQ(play.HandsMade, 1);
 
   // Tick until the burn step, then count the ticks of its animation.
   int guard = 0;
-  while (s.DoingBurns == 0 && guard++ < 100)
+  while (play.DoingBurns == 0 && guard++ < 100)
     game.Timer1Tick();
-  ASSERT_EQ(s.DoingBurns, 1);
-  EXPECT_THAT(s.BurnList, ElementsAre("7421"));
+  ASSERT_EQ(play.DoingBurns, 1);
+  EXPECT_THAT(play.BurnList, ElementsAre("7421"));
   int animation = 1;
-  while (s.DoingBurns == 1 && animation < 100) {
+  while (play.DoingBurns == 1 && animation < 100) {
     game.Timer1Tick();
     ++animation;
   }
   EXPECT_EQ(animation, 18);
 
   Settle();
-  EXPECT_EQ(s.Grid[7][4].Code(), "12");
-  EXPECT_EQ(s.GridSpcl[7][4], Marker::Volatile);  // the multiplier went with its tile
-  EXPECT_EQ(s.Grid[7][3].Code(), above);
-  EXPECT_EQ(s.Grid[7][1].Code(), top);  // one cell lost in the column: one burn
-  EXPECT_EQ(s.GameOver, 0);
+  EXPECT_EQ(play.Grid[7][4].Code(), "12");
+  EXPECT_EQ(play.GridSpcl[7][4], Marker::Volatile);  // the multiplier went with its tile
+  EXPECT_EQ(play.Grid[7][3].Code(), above);
+  EXPECT_EQ(play.Grid[7][1].Code(), top);  // one cell lost in the column: one burn
+  EXPECT_EQ(play.GameOver, 0);
 }
 
 TEST_F(BurnsInPlay, HandUnderAVolatileDropsItIntoTheBottomRowAndEndsTheGame) {
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  s.TString =
+  play.TString =
       "0405"
       "5 5 5 5 5 5 5 5 5 ";
   int bestGames = 0;
@@ -298,17 +298,17 @@ TEST_F(BurnsInPlay, HandUnderAVolatileDropsItIntoTheBottomRowAndEndsTheGame) {
 
   Drag(5, 9, 6, 9);
   game.Timer1Tick();
-  ASSERT_EQ(s.HandsMade, 1);
+  ASSERT_EQ(play.HandsMade, 1);
   Settle();
-  EXPECT_EQ(s.GameOver, 1);
-  for (int tick = 0; tick < 100 && s.ShowMsg != kMsgGameOver; ++tick)
+  EXPECT_EQ(play.GameOver, 1);
+  for (int tick = 0; tick < 100 && play.ShowMsg != kMsgGameOver; ++tick)
     game.Timer1Tick();
 
-  EXPECT_EQ(s.ShowMsg, kMsgGameOver);
-  EXPECT_EQ(s.Grid[5][9].Code(), "41");
+  EXPECT_EQ(play.ShowMsg, kMsgGameOver);
+  EXPECT_EQ(play.Grid[5][9].Code(), "41");
   EXPECT_EQ(profile.GamesFinished, 1);
   EXPECT_EQ(profile.SumScores, 25);
-  EXPECT_EQ(s.NewHs, 1);
+  EXPECT_EQ(play.NewHs, 1);
   EXPECT_EQ(hiScores.HSScores[0], "25");
   EXPECT_EQ(bestGames, 1);
 }
@@ -322,9 +322,9 @@ class BurnAnimation : public GameTest {
 };
 
 TEST_F(BurnAnimation, EighteenFramesSixWholeThenShrinking) {
-  s.BurnList = {"4421"};
-  s.DoingBurns = 1;
-  s.BurnFrame = 0;
+  play.BurnList = {"4421"};
+  play.DoingBurns = 1;
+  show.BurnFrame = 0;
 
   for (int frame = 1; frame <= 18; ++frame) {
     rec.log->clear();
@@ -350,21 +350,21 @@ TEST_F(BurnAnimation, EighteenFramesSixWholeThenShrinking) {
                 ::testing::HasSubstr("rgb(" + std::to_string(grey) + "," + std::to_string(grey) +
                                      "," + std::to_string(grey) + ")"));
     if (frame < 18) {
-      EXPECT_EQ(s.DoingBurns, 1) << frame;
-      EXPECT_EQ(s.BurnList.size(), 1u) << frame;
+      EXPECT_EQ(play.DoingBurns, 1) << frame;
+      EXPECT_EQ(play.BurnList.size(), 1u) << frame;
     }
   }
-  EXPECT_EQ(s.DoingBurns, 0);
-  EXPECT_TRUE(s.BurnList.empty());
-  EXPECT_EQ(s.BurnFrame, 0);
+  EXPECT_EQ(play.DoingBurns, 0);
+  EXPECT_TRUE(play.BurnList.empty());
+  EXPECT_EQ(show.BurnFrame, 0);
 }
 
 TEST_F(BurnAnimation, EmptyListStillRunsEighteenTicks) {
-  s.BurnList.clear();
-  s.DoingBurns = 1;
-  s.BurnFrame = 0;
+  play.BurnList.clear();
+  play.DoingBurns = 1;
+  show.BurnFrame = 0;
   int ticks = 0;
-  while (s.DoingBurns == 1 && ticks < 100) {
+  while (play.DoingBurns == 1 && ticks < 100) {
     game.PaintBurns();
     ++ticks;
   }

@@ -116,7 +116,7 @@ TEST_F(MenuTest, ButtonsActByPane) {
   EXPECT_EQ(menu.State.ButtonPicture, (std::array<int, 4>{5, 0, 0, 4}));
   EXPECT_EQ(menu.Click(MenuButton::PlayGame), Menu::Action::ShowGame);
   EXPECT_EQ(profile.GamesStarted, 1);
-  EXPECT_EQ(s.Timer1Enabled, true);
+  EXPECT_EQ(host.Timer1Enabled, true);
   EXPECT_EQ(menu.Click(MenuButton::HiScores), Menu::Action::None);
   EXPECT_EQ(menu.State.dF1Prog, 0);
 

@@ -132,9 +132,9 @@ TEST_F(StoredValuesTest, EveryPaneAndBothWaysIntoAGameStandEveryHostileValue) {
         EXPECT_EQ(menu.Click(MenuButton::Continue), Menu::Action::ShowGame);  // Continue
         for (int tick = 0; tick < 5; ++tick)
           game.Timer1Tick();
-        EXPECT_GE(s.Lv, 1);
-        EXPECT_GE(s.TargetProg, 1);
-        EXPECT_LE(s.TargetProg, kTargetRows);
+        EXPECT_GE(play.Lv, 1);
+        EXPECT_GE(play.TargetProg, 1);
+        EXPECT_LE(play.TargetProg, kTargetRows);
       }
       EXPECT_EQ(menu.Click(MenuButton::PlayGame), Menu::Action::ShowGame);  // Play Game
       for (int tick = 0; tick < 5; ++tick)

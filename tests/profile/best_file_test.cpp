@@ -42,8 +42,8 @@ class BestFileTest : public GameTest {
     storage.Now = [] { return When(25, 4, 2008); };
     profile.ProfileId = 4242;
     game.OnBestGame = [this] {
-      logAtEnd = s.BestFile;
-      storage.AddCloseBF(s);
+      logAtEnd = play.BestFile;
+      storage.AddCloseBF(play);
     };
   }
 
@@ -91,14 +91,14 @@ TEST_F(BestFileTest, FirstFinishedGameWritesMarkerLogClosingRecordAndNoise) {
   EXPECT_EQ(PlainBest(), expected);
   EXPECT_EQ(ReadWholeFile(BestPath()), Scramble(expected, kFileKey));
   // The game log now holds the whole plain text of the file.
-  EXPECT_EQ(Utf8ToCp1252(s.BestFile), expected);
+  EXPECT_EQ(Utf8ToCp1252(play.BestFile), expected);
   EXPECT_EQ(noise.QueuedCount(), 0u);
   EXPECT_TRUE(reports.shown.empty());
 }
 
 TEST_F(BestFileTest, GamePlayedToItsEndWritesItsOwnLog) {
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  s.TString =
+  play.TString =
       "0405"
       "5 5 5 5 5 5 5 5 5 ";
   for (int i = 0; i < 3; ++i)
@@ -106,12 +106,12 @@ TEST_F(BestFileTest, GamePlayedToItsEndWritesItsOwnLog) {
   Drag(5, 9, 6, 9);
   game.Timer1Tick();
   Settle();
-  ASSERT_EQ(s.GameOver, 1);
-  ASSERT_GT(s.Score, 0);
+  ASSERT_EQ(play.GameOver, 1);
+  ASSERT_GT(play.Score, 0);
 
   ASSERT_TRUE(fs::exists(BestPath()));
   const std::string plain = PlainBest();
-  const std::string record = "X4242|" + std::to_string(s.Score) + "|1|1|Tester|3|" +
+  const std::string record = "X4242|" + std::to_string(play.Score) + "|1|1|Tester|3|" +
                              ShortDate(When(25, 4, 2008)) + "|Q ~~~~~~~~~";
   ASSERT_FALSE(logAtEnd.empty());
   EXPECT_EQ(logAtEnd.find('\\'), std::string::npos);
@@ -157,26 +157,26 @@ TEST_F(BestFileTest, GameWithNoPointsWritesNone) {
 TEST_F(BestFileTest, MissingFolderGivesTheWriteReportAndTheGameStillEnds) {
   fs::remove_all(storage.BestFilesFolder());
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  s.TString =
+  play.TString =
       "0405"
       "5 5 5 5 5 5 5 5 5 ";
   Drag(5, 9, 6, 9);
   game.Timer1Tick();
   Settle();
 
-  ASSERT_EQ(s.GameOver, 1);
+  ASSERT_EQ(play.GameOver, 1);
   ASSERT_EQ(reports.shown.size(), 1u);
   EXPECT_EQ(reports.shown[0].label, "SaveRTB");
   EXPECT_FALSE(fs::exists(storage.BestFilesFolder()));
   EXPECT_EQ(profile.GamesFinished, 1);
-  EXPECT_EQ(s.NewHs, 1);
+  EXPECT_EQ(play.NewHs, 1);
   EXPECT_EQ(hiScores.HSCount, 1);
-  for (int tick = 0; tick < 100 && s.ShowMsg != kMsgGameOver; ++tick)
+  for (int tick = 0; tick < 100 && play.ShowMsg != kMsgGameOver; ++tick)
     game.Timer1Tick();
-  EXPECT_EQ(s.ShowMsg, kMsgGameOver);
+  EXPECT_EQ(play.ShowMsg, kMsgGameOver);
   game.MainMenuButton();
-  EXPECT_EQ(profile.BestScore, static_cast<double>(s.Score));
-  EXPECT_FALSE(s.ScreenVisible);
+  EXPECT_EQ(profile.BestScore, static_cast<double>(play.Score));
+  EXPECT_FALSE(host.ScreenVisible);
 }
 
 // Profile files made by other programs may have names that are no UTF-8 (a Windows-1252 "Zé")

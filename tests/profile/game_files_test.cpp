@@ -85,13 +85,12 @@ TEST_F(GameFilesTest, AGoodGameLostToAKillIsNotReplacedByAWorseOne) {
   Random random2{9}, cosmetic2{10};
   Game game2(again.profile, again.hiScores, random2, cosmetic2);
   KeepGameOnDisk(game2, again.storage);
-  GameState& s2 = game2.State;
   game2.ResetGame();
-  SetBoard(s2, With(DeadBoard(), {{3, 9, "23B"}}));
-  s2.Score = 4274;
-  s2.DoingBurns = 1;
+  SetBoard(game2.play, With(DeadBoard(), {{3, 9, "23B"}}));
+  game2.play.Score = 4274;
+  game2.play.DoingBurns = 1;
   game2.DoBurns();
-  ASSERT_EQ(s2.GameOver, 1);
+  ASSERT_EQ(game2.play.GameOver, 1);
   game2.MainMenuButton();
 
   const OnDisk disk(temp.path());
@@ -134,10 +133,10 @@ TEST_F(GameFilesTest, ScoreOfBestFileReadsOnlyAWholeClosingRecord) {
 
 TEST_F(GameFilesTest, SaveAndQuitWritesTheSavedGameAtOnce) {
   StartOn(With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}}));
-  s.ScreenVisible = true;
-  s.Score = 710;
+  host.ScreenVisible = true;
+  play.Score = 710;
   game.MainMenuButton();
-  ASSERT_TRUE(s.SAQVisible);
+  ASSERT_TRUE(host.SAQVisible);
   game.SaveAndQuit("4th July '26");
 
   const OnDisk disk(temp.path());
@@ -162,15 +161,15 @@ TEST_F(GameFilesTest, TheEndOfTheSessionKeepsWhateverIsOnScreen) {
       FinishGame(900, 10, 2, 60, "over|");
     } else if (c.inGame) {
       StartOn(With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}}));
-      s.Score = 640;
+      play.Score = 640;
     }
-    s.ScreenVisible = c.inGame;
+    host.ScreenVisible = c.inGame;
 
     SaveAtSessionEnd(game, storage, "5th July '26");
 
     const OnDisk disk(temp.path());
     EXPECT_EQ(disk.profile.GamesStarted, 5);
-    EXPECT_FALSE(s.ScreenVisible);
+    EXPECT_FALSE(host.ScreenVisible);
     EXPECT_EQ(disk.profile.Saved.SGExists, c.inGame && !c.over);
     if (c.inGame && !c.over) {
       EXPECT_EQ(disk.profile.Saved.SGScore, 640);

@@ -35,15 +35,15 @@ Point PlaceOf(const std::string& call) {
 }
 
 TEST_F(BoardDrawingTest, PlainTileFillsItsCellAndOverlapsTheNextByTenTwips) {
-  game.DrawTile(3, 4, 2, 5);
+  game.painter().DrawTile(3, 4, 2, 5);
   EXPECT_EQ(*rec.log,
             (DrawLog{"PBox Picture ColourBox(2) at 1500,2000 size 510x510 from 0,0 500x500 copy",
                      "PBox Print 5 at 1530,2020 rgb(255,255,255) Rockwell 20.25"}));
 }
 
 TEST_F(BoardDrawingTest, DigitOneIsPrintedTwentyTwipsFurtherRight) {
-  game.DrawTile(0, 0, 4, 1);
-  game.DrawTile(0, 0, 4, 2);
+  game.painter().DrawTile(0, 0, 4, 1);
+  game.painter().DrawTile(0, 0, 4, 2);
   EXPECT_EQ(Calls("PBox Print"),
             (DrawLog{"PBox Print 1 at 50,20 rgb(255,255,255) Rockwell 20.25",
                      "PBox Print 2 at 30,20 rgb(255,255,255) Rockwell 20.25"}));
@@ -68,7 +68,7 @@ TEST_F(BoardDrawingTest, ShrunkTileSizePlaceAndGreyNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.psz);
     rec.log->clear();
-    game.DrawTile(1, 0, 1, 3, Marker::None, c.psz);
+    game.painter().DrawTile(1, 0, 1, 3, Marker::None, c.psz);
     EXPECT_EQ(*rec.log, (DrawLog{c.picture, c.print}));
   }
 }
@@ -78,7 +78,7 @@ TEST_F(BoardDrawingTest, MultiplierNumberTakesTheTintOfItsColour) {
                           "rgb(128,255,255)", "rgb(255,128,255)"};
   for (int colour = 0; colour < 5; ++colour) {
     rec.log->clear();
-    game.DrawTile(2, 2, colour, 4, Marker::Multiplier);
+    game.painter().DrawTile(2, 2, colour, 4, Marker::Multiplier);
     EXPECT_EQ(Calls("PBox Print"), DrawLog{"PBox Print 4 at 1030,1020 " +
                                            std::string(tints[colour]) + " Rockwell 20.25"})
         << "colour " << colour;
@@ -100,7 +100,7 @@ TEST_F(BoardDrawingTest, GlowOnlyOnMultiplierBlocksForFramesZeroToFour) {
   for (const Case& c : cases) {
     SCOPED_TRACE("mark " + MarkerText(c.mark) + " glow frame " + std::to_string(c.glowFrame));
     rec.log->clear();
-    game.DrawTile(1, 2, 3, 2, c.mark, 0.5, c.glowFrame);
+    game.painter().DrawTile(1, 2, 3, 2, c.mark, 0.5, c.glowFrame);
     const auto glow = Calls("PBox Picture GlowBox");
     if (c.glows) {
       ASSERT_EQ(rec.log->size(), 3u);
@@ -118,7 +118,7 @@ TEST_F(BoardDrawingTest, GlowOnlyOnMultiplierBlocksForFramesZeroToFour) {
 TEST_F(BoardDrawingTest, VolatileIsShiftedByItsTwoDrawsAndCarriesItsNumber) {
   cosmetic.Queue(0.0);   // x: a tenth of a cell to the left
   cosmetic.Queue(0.75);  // y: half of a tenth down
-  game.DrawTile(3, 4, 0, 1, Marker::Volatile);
+  game.painter().DrawTile(3, 4, 0, 1, Marker::Volatile);
   EXPECT_EQ(*rec.log,
             (DrawLog{"PBox Picture ColourBox(0) at 1450,2025 size 510x510 from 0,0 500x500 copy",
                      "PBox Print 1 at 1500,2045 rgb(255,255,255) Rockwell 20.25"}));
@@ -127,10 +127,10 @@ TEST_F(BoardDrawingTest, VolatileIsShiftedByItsTwoDrawsAndCarriesItsNumber) {
 TEST_F(BoardDrawingTest, OnlyVolatilesUseJitterDraws) {
   cosmetic.Queue(0.3);
   cosmetic.Queue(0.6);
-  game.DrawTile(1, 1, 2, 2);
-  game.DrawTile(1, 1, 2, 2, Marker::Multiplier, 0, 1);
+  game.painter().DrawTile(1, 1, 2, 2);
+  game.painter().DrawTile(1, 1, 2, 2, Marker::Multiplier, 0, 1);
   EXPECT_EQ(cosmetic.QueuedCount(), 2u);
-  game.DrawTile(1, 1, 2, 2, Marker::NewVolatile);
+  game.painter().DrawTile(1, 1, 2, 2, Marker::NewVolatile);
   EXPECT_EQ(cosmetic.QueuedCount(), 0u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(BoardDrawingTest, VolatilesJitterWithinATenthOfACellAndNeverSitOnTheCell)
   for (Marker mark : {Marker::NewVolatile, Marker::Volatile}) {
     for (int frame = 0; frame < 300; ++frame) {
       rec.log->clear();
-      game.DrawTile(6, 7, 1, 3, mark);
+      game.painter().DrawTile(6, 7, 1, 3, mark);
       const auto tiles = Calls("PBox Picture ColourBox");
       ASSERT_EQ(tiles.size(), 1u);
       const Point p = PlaceOf(tiles[0]);
@@ -160,9 +160,9 @@ TEST_F(BoardDrawingTest, VolatilesJitterWithinATenthOfACellAndNeverSitOnTheCell)
 TEST_F(BoardDrawingTest, StretchCopiesTheWholeBoardAtTheVisibleSize) {
   for (double visible : {5000.0, 6250.0, 7500.0}) {
     SCOPED_TRACE(visible);
-    s.VisibleBoardWidth = visible;
+    host.VisibleBoardWidth = visible;
     rec.log->clear();
-    game.StretchGrid();
+    game.painter().StretchGrid(host.VisibleBoardWidth);
     ASSERT_EQ(rec.log->size(), 2u);
     EXPECT_EQ((*rec.log)[0], "PBox2 Cls");
     double fx, fy, fw, fh, tx, ty, tw, th;

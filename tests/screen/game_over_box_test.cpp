@@ -17,16 +17,16 @@ using ::testing::UnorderedElementsAreArray;
 class GameOverBoxTest : public GameTest {
  protected:
   GameOverBoxTest() {
-    s.GameOver = 1;
-    s.ShowMsg = kMsgGameOver;
-    s.Score = 12350;
-    s.HandsMade = 123;
-    s.Lv = 3;
-    s.NLv = 52;
-    s.Exp = 31;  // 59.6 % of the gauge
-    s.TargetProg = 4;
-    s.GameTime = 725;
-    s.NewHs = 0;
+    play.GameOver = 1;
+    play.ShowMsg = kMsgGameOver;
+    play.Score = 12350;
+    play.HandsMade = 123;
+    play.Lv = 3;
+    play.NLv = 52;
+    play.Exp = 31;  // 59.6 % of the gauge
+    play.TargetProg = 4;
+    play.GameTime = 725;
+    play.NewHs = 0;
     profile.GamesFinished = 1;
   }
 
@@ -251,7 +251,7 @@ TEST_F(GameOverBoxTest, HiScorePositionIsCentredOnItsWord) {
       {101, "GOBox Print Hi-Score Position: 101st at 600,850"},
   };
   for (const Case& c : cases) {
-    s.NewHs = c.rank;
+    play.NewHs = c.rank;
     Tick();
     EXPECT_EQ(Calls("GOBox Print Hi-Score"),
               (DrawLog{c.print + " rgb(190,190,130) MS Sans Serif 10"}));
@@ -268,7 +268,7 @@ TEST_F(GameOverBoxTest, LeavingResetsThePhaseAndDrawsNothing) {
 }
 
 TEST_F(GameOverBoxTest, NothingIsDrawnWhileTheGameRuns) {
-  s.GameOver = 0;
+  play.GameOver = 0;
   Ticks(3);
   EXPECT_TRUE(rec.log->empty());
 }

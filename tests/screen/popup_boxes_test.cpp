@@ -22,14 +22,14 @@ class PopupBoxTest : public GameTest {
   // The boxes' part of a tick, in the tick's order.
   void Tick() {
     rec.log->clear();
-    game.PaintLvUpBox();
-    game.PaintPerfLvUpBox();
-    game.PaintNoMovesBox();
-    game.PaintKorVuBox();
-    game.PaintNMoveBox();
-    game.PaintExBox();
+    game.painter().PaintLvUpBox(play, show);
+    game.painter().PaintPerfLvUpBox(play, show);
+    game.painter().PaintNoMovesBox(play, show);
+    game.painter().PaintKorVuBox(play, show);
+    game.painter().PaintNMoveBox(play, show);
+    game.painter().PaintExBox(play, show);
     game.PaintGOBox(0);
-    game.PaintPairKing();
+    game.painter().PaintPairKing(play, show);
   }
   // A click on the resting board.
   void Click() { game.MouseUp(1, 250, 250); }
@@ -82,7 +82,7 @@ TEST_F(PopupBoxTest, PhaseClimbsToFiveHoldsAndFallsAfterDismissal) {
                               {"PerfBox(4) " + kGreen},
                               {"PerfBox(4) " + kGreen}}));
   Click();
-  EXPECT_EQ(s.ShowMsg, 0);
+  EXPECT_EQ(play.ShowMsg, 0);
   EXPECT_EQ(Ticks(6), (Frames{{"PerfBox(3) " + kGreen},
                               {"PerfBox(2) " + kGreen},
                               {"PerfBox(1) " + kGreen},
@@ -106,8 +106,8 @@ TEST_F(PopupBoxTest, QueuedBoxFadesInWhileTheDismissedOneFadesOut) {
   game.ShowMessage(kMsgExcellent);
   EXPECT_EQ(Ticks(5).back(), (std::vector<std::string>{"PerfBox(4) " + kGreen}));
   Click();
-  EXPECT_EQ(s.ShowMsg, kMsgExcellent);
-  EXPECT_TRUE(s.MsgQ.empty());
+  EXPECT_EQ(play.ShowMsg, kMsgExcellent);
+  EXPECT_TRUE(play.MsgQ.empty());
   EXPECT_EQ(Ticks(5), (Frames{{"PerfBox(3) " + kGreen, "PerfBox(0) " + kYellowBg},
                               {"PerfBox(2) " + kGreen, "PerfBox(1) " + kYellowBg},
                               {"PerfBox(1) " + kGreen, "PerfBox(2) " + kYellowBg},
@@ -214,7 +214,9 @@ TEST_F(PopupBoxTest, EachBoxShowsItsTextsColoursBorderAndStreaks) {
   };
   for (const Look& look : looks) {
     SCOPED_TRACE(look.code);
-    s = GameState{};
+    play = Play{};
+    show = Show{};
+    host = Host{};
     game.ShowMessage(look.code);
     Tick();
     const auto fill = Calls("LVPic FilledBox");
@@ -260,7 +262,7 @@ TEST_F(PopupBoxTest, StreaksMoveEachTickAndReEnterAtTheOtherSide) {
   Tick();
   EXPECT_EQ(streakY(), (std::vector<int>{310, 380, 310, 380, 310, 380, 310, 380, 310, 380}));
 
-  auto& ys = s.Streaks[kMsgGreatMove - 1];
+  auto& ys = show.Streaks[kMsgGreatMove - 1];
   ASSERT_EQ(ys.size(), 10u);
   ys[0] = -970;  // rises past -1000
   ys[1] = 1670;  // falls past H + 1000 = 1690
@@ -309,11 +311,11 @@ TEST_F(PopupBoxTest, TopHandBoxFlashesTheStar) {
 }
 
 TEST_F(PopupBoxTest, LevelUpBoxShowsScoreRatingAndBestHand) {
-  s.Lv = 2;
-  s.LvScore = 12345;
-  s.LvBestScore = 1500;
-  s.LvBestHand = "2134";
-  s.Exp = static_cast<double>(s.NLv);
+  play.Lv = 2;
+  play.LvScore = 12345;
+  play.LvBestScore = 1500;
+  play.LvBestHand = "2134";
+  play.Exp = static_cast<double>(play.NLv);
   game.ChkLevelUp();
   Tick();
   std::vector<std::string> content;
@@ -405,10 +407,10 @@ TEST_P(LevelUpTimingTest, LevelsAreRatedWhenGainedAndBoxesShowTheirOwnLevel) {
   profile.LvRecords[1] = 500;
   profile.LvTotals[1] = 1200;
   profile.LvCounts[1] = 4;
-  s.LvScore = 300;
-  s.LvBestScore = 120;
-  s.LvBestHand = "2122";
-  s.Exp = c.timing == LevelUpTiming::ConsecutiveTicks ? 63 : 25;  // 25 + 38: level 3 too
+  play.LvScore = 300;
+  play.LvBestScore = 120;
+  play.LvBestHand = "2122";
+  play.Exp = c.timing == LevelUpTiming::ConsecutiveTicks ? 63 : 25;  // 25 + 38: level 3 too
   if (c.timing != LevelUpTiming::ConsecutiveTicks) game.ShowMessage(kMsgExcellent);
 
   FullTick();  // the level-up
@@ -428,8 +430,8 @@ TEST_P(LevelUpTimingTest, LevelsAreRatedWhenGainedAndBoxesShowTheirOwnLevel) {
       break;
     case LevelUpTiming::DroppedAtGameOver:
       // The next rest runs a burn step: the volatile in the bottom row ends the game.
-      s.AbleAction = 0;
-      s.HandsMade += 1;
+      play.AbleAction = 0;
+      play.HandsMade += 1;
       break;
   }
   for (int i = 0; i < 30; ++i)
@@ -447,10 +449,10 @@ TEST_P(LevelUpTimingTest, LevelsAreRatedWhenGainedAndBoxesShowTheirOwnLevel) {
   EXPECT_EQ(profile.LvCounts[2], twoLevels ? 1 : 0);
   EXPECT_EQ(profile.LvTotals[2], 0);
   EXPECT_EQ(profile.LvRecords[2], 0);
-  EXPECT_EQ(s.Lv, twoLevels ? 3 : 2);
-  EXPECT_EQ(s.LvScore, 0);  // the next level starts from nothing
-  EXPECT_TRUE(s.LvUpQueue.empty());
-  EXPECT_EQ(s.GameOver, c.timing == LevelUpTiming::DroppedAtGameOver ? 1 : 0);
+  EXPECT_EQ(play.Lv, twoLevels ? 3 : 2);
+  EXPECT_EQ(play.LvScore, 0);  // the next level starts from nothing
+  EXPECT_TRUE(play.LvUpQueue.empty());
+  EXPECT_EQ(play.GameOver, c.timing == LevelUpTiming::DroppedAtGameOver ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -471,9 +473,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A new game's level best hand "0000000000" shows five red tiles numbered 0; after a dismissal
 // the best hand is empty and no tiles show.
 TEST_F(PopupBoxTest, LevelUpBoxMiniTilesForStartAndEmptyBestHands) {
-  s.LvBestHand = "0000000000";
-  s.LvBestScore = 0;
-  s.Exp = static_cast<double>(s.NLv);
+  play.LvBestHand = "0000000000";
+  play.LvBestScore = 0;
+  play.Exp = static_cast<double>(play.NLv);
   game.ChkLevelUp();
   Tick();
   DrawLog expected;
@@ -495,8 +497,8 @@ TEST_F(PopupBoxTest, LevelUpBoxMiniTilesForStartAndEmptyBestHands) {
             "LVPic Print for 0 pts at 1400,2040 rgb(200,255,200) MS Sans Serif 10");
 
   Click();
-  EXPECT_EQ(s.LvBestHand, "");
-  s.Exp = static_cast<double>(s.NLv);
+  EXPECT_EQ(play.LvBestHand, "");
+  play.Exp = static_cast<double>(play.NLv);
   game.ChkLevelUp();
   Tick();
   EXPECT_FALSE(Calls("LVPic Print Top Hand:").empty());

@@ -287,7 +287,7 @@ TEST_F(SimCommands, IdleTicksLeaveTheGameAsItWas) {
     std::istringstream in("seed 42\nnew\nsettle\ntick " + std::to_string(idle) +
                           "\nautoplay 2\nlog\n");
     ASSERT_TRUE(fresh.Run(in)) << printed.str();
-    const std::string log = fresh.game().State.BestFile;
+    const std::string log = fresh.game().play.BestFile;
     EXPECT_EQ(JsonField(printed.str(), "hands"), "2");
     if (idle == 0) {
       reference = log;

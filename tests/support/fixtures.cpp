@@ -4,7 +4,7 @@
 
 namespace korvu::test {
 
-void SetBoard(GameState& state, const std::vector<std::string>& rows) {
+void SetBoard(Play& play, const std::vector<std::string>& rows) {
   ASSERT_EQ(rows.size(), 10u);
   for (int r = 0; r < kRows; ++r) {
     std::istringstream in(rows[r]);
@@ -15,9 +15,9 @@ void SetBoard(GameState& state, const std::vector<std::string>& rows) {
       const auto tile = ParseCellCode(marked ? token.substr(0, 2) : token);
       const auto mark = ParseMarker(marked ? token.substr(2) : "");
       ASSERT_TRUE(tile && mark) << "bad cell " << token;
-      state.Grid[c][r] = *tile;
-      state.GridSpcl[c][r] = *mark;
-      state.GridDrop[c][r] = 0;
+      play.Grid[c][r] = *tile;
+      play.GridSpcl[c][r] = *mark;
+      play.GridDrop[c][r] = 0;
     }
     ASSERT_FALSE(in >> token) << "row " << r << " is long";
   }
@@ -69,12 +69,12 @@ std::vector<std::string> DeadBoard() {
   return rows;
 }
 
-std::vector<std::string> BoardRows(const GameState& state) {
+std::vector<std::string> BoardRows(const Play& play) {
   std::vector<std::string> rows;
   for (int r = 0; r < kRows; ++r) {
     std::string row;
     for (int c = 0; c < kCols; ++c) {
-      row += (c ? " " : "") + state.Grid[c][r].Code() + MarkerText(state.GridSpcl[c][r]);
+      row += (c ? " " : "") + play.Grid[c][r].Code() + MarkerText(play.GridSpcl[c][r]);
     }
     rows.push_back(row);
   }
@@ -83,9 +83,9 @@ std::vector<std::string> BoardRows(const GameState& state) {
 
 void GameTest::StartOn(const std::vector<std::string>& rows) {
   game.ResetGame();
-  SetBoard(s, rows);
+  SetBoard(play, rows);
   game.Timer1Tick();  // comes to rest: best hand found, input accepted
-  s.BestFile.clear();
+  play.BestFile.clear();
 }
 
 void GameTest::Drag(int c1, int r1, int c2, int r2) {
@@ -97,20 +97,20 @@ void GameTest::Drag(int c1, int r1, int c2, int r2) {
 void GameTest::FinishGame(std::int64_t score, std::int64_t hands, int target, std::int64_t seconds,
                           const std::string& log) {
   game.ResetGame();
-  SetBoard(s, With(DeadBoard(), {{3, 9, "23B"}}));
-  s.Score = score;
-  s.HandsMade = hands;
-  s.TargetProg = target;
-  s.GameTime = seconds;
-  s.BestFile = log;
-  s.DoingBurns = 1;
+  SetBoard(play, With(DeadBoard(), {{3, 9, "23B"}}));
+  play.Score = score;
+  play.HandsMade = hands;
+  play.TargetProg = target;
+  play.GameTime = seconds;
+  play.BestFile = log;
+  play.DoingBurns = 1;
   game.DoBurns();
-  ASSERT_EQ(s.GameOver, 1);
+  ASSERT_EQ(play.GameOver, 1);
 }
 
 int GameTest::Settle(int limit) {
   int ticks = 0;
-  while (s.AbleAction != 1 && s.ShowMsg != kMsgGameOver) {
+  while (play.AbleAction != 1 && play.ShowMsg != kMsgGameOver) {
     if (ticks >= limit) {
       ADD_FAILURE() << "board did not settle";
       break;

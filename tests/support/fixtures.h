@@ -14,7 +14,7 @@ namespace korvu::test {
 
 // Ten rows, top first, each ten tokens as korvu-sim's board command takes them ("31", "24M",
 // "05B", "x"). Fails the test on a malformed board.
-void SetBoard(GameState& state, const std::vector<std::string>& rows);
+void SetBoard(Play& play, const std::vector<std::string>& rows);
 using Rows = std::vector<std::string>;
 using Tiles = std::vector<std::string>;
 
@@ -36,7 +36,7 @@ Rows With(Rows rows, int c, int r, bool across, const Tiles& tokens);
 // pattern anywhere. Tests write their hands over it.
 std::vector<std::string> DeadBoard();
 // The board's rows in the same text form.
-std::vector<std::string> BoardRows(const GameState& state);
+std::vector<std::string> BoardRows(const Play& play);
 
 class GameTest : public ::testing::Test {
  protected:
@@ -61,7 +61,9 @@ class GameTest : public ::testing::Test {
   Random random{7};
   Random cosmetic{8};
   Game game;
-  GameState& s = game.State;
+  Play& play = game.play;
+  Show& show = game.show;
+  Host& host = game.host;
 };
 
 }  // namespace korvu::test

@@ -33,7 +33,7 @@ class GameWindowTest : public ::testing::Test {
   // A new game on a resting board, shown.
   void StartOn(const Rows& rows) {
     game.ResetGame();
-    SetBoard(s, rows);
+    SetBoard(game.play, rows);
     game.Timer1Tick();
     window.ShowGame();
   }
@@ -85,7 +85,6 @@ class GameWindowTest : public ::testing::Test {
   Random random{7};
   Random cosmetic{8};
   Game game;
-  GameState& s = game.State;
   GameWindow window;
 };
 
@@ -127,19 +126,19 @@ TEST_F(GameWindowTest, AStillBoardRestsUntilTheBoardIsClicked) {
 TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
   // A pair to play, and a better hand elsewhere so the pair is no Perfect Start.
   StartOn(With(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}), 7, 9, kAcross, {"44", "44", "44"}));
-  s.Exp = s.NLv - 2;
+  game.play.Exp = game.play.NLv - 2;
   Drag(0, 0, 1, 0);
   Ticks(1);
-  EXPECT_EQ(s.HandsMade, 1);
-  EXPECT_EQ(s.Score, 25);
+  EXPECT_EQ(game.play.HandsMade, 1);
+  EXPECT_EQ(game.play.Score, 25);
   Ticks(1);
-  EXPECT_EQ(s.ShowMsg, kMsgLevelUp);
-  EXPECT_EQ(s.Lv, 2);
+  EXPECT_EQ(game.play.ShowMsg, kMsgLevelUp);
+  EXPECT_EQ(game.play.Lv, 2);
 
   // The level-up box fades in over the board: dark under its mask, the board still showing at
   // the cut corners.
   Ticks(6);
-  ASSERT_EQ(s.BoxPhase[kMsgLevelUp - 1], 5);
+  ASSERT_EQ(game.show.BoxPhase[kMsgLevelUp - 1], 5);
   const double left = 2500 - 2865 / 2.0, top = 2500 - 2655 / 2.0;
   EXPECT_EQ(Board(left + 2700, top + 1000), QColor(100, 0, 0)) << "the box's background";
   EXPECT_GT(Brightness(Board(left + 60, top + 60)), 60) << "the board at the top-left cut";
@@ -147,30 +146,30 @@ TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
       << "the board at the bottom-right cut";
 
   // Dismissed with a click on the board once it rests.
-  for (int i = 0; i < 200 && s.AbleAction != 1; ++i)
+  for (int i = 0; i < 200 && game.play.AbleAction != 1; ++i)
     Ticks(1);
   QTest::mouseClick(&window, Qt::LeftButton, {}, Cell(5, 5));
-  EXPECT_EQ(s.ShowMsg, 0);
-  EXPECT_EQ(s.LvScore, 0);
+  EXPECT_EQ(game.play.ShowMsg, 0);
+  EXPECT_EQ(game.play.LvScore, 0);
 
   // Main Menu opens the panel; Quit, Don't Save leaves the game.
   QSignalSpy leftSignal(&window, &GameWindow::Left);
   Click(QPoint((530 + 1290) / 15, (4840 + 262) / 15));
-  ASSERT_TRUE(s.SAQVisible);
-  EXPECT_EQ(s.AbleAction, 0);
+  ASSERT_TRUE(game.host.SAQVisible);
+  EXPECT_EQ(game.play.AbleAction, 0);
   const double panelLeft = GameWindow::kBoardLeft + window.BoardSide() / 2 - 3375 / 2.0;
   const double panelTop = window.WindowHeight() / 2 - 2535 / 2.0;
   Click(QPoint(static_cast<int>((panelLeft + 120 + 1500) / 15),
                static_cast<int>((panelTop + 1200 + 250) / 15)));
-  EXPECT_FALSE(s.SAQVisible);
+  EXPECT_FALSE(game.host.SAQVisible);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(leftSignal.count(), 1);
-  EXPECT_FALSE(s.Timer1Enabled);
+  EXPECT_FALSE(game.host.Timer1Enabled);
 }
 
 TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
   StartOn(DeadBoard());
-  s.Exp = 5;  // a fifth of 25: from 12 o'clock to about 1 o'clock, clockwise
+  game.play.Exp = 5;  // a fifth of 25: from 12 o'clock to about 1 o'clock, clockwise
   Ticks(30);
   const QImage& gauge = window.Snapshot().copy(8, 256, 225, 53);
   // Centre of the gauge in LvBox pixels: (3005, 390) twips; radius about 20 pixels.
@@ -187,7 +186,7 @@ TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
 
 TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
   StartOn(With(DeadBoard(), 4, 4, kAcross, {"24M"}));
-  s.GlowFrame = -30;  // between glows
+  game.show.GlowFrame = -30;  // between glows
   Ticks(1);
   const QImage tile = window.PBox().image().copy(4 * 500 / 15 + 2, 4 * 500 / 15 + 2, 30, 30);
   int tinted = 0;
@@ -202,13 +201,13 @@ TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
 
 TEST_F(GameWindowTest, TheFloatingScoreRises) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  s.GlowFrame = -100000;  // a still board: only the score changes the picture
+  game.show.GlowFrame = -100000;  // a still board: only the score changes the picture
   Ticks(1);
   const QImage still = window.PBox().image().copy();
-  s.TScore = 375;
-  s.TScoreOf = s.Score;
-  s.TXVal = 4;
-  s.TYVal = 6;
+  game.play.TScore = 375;
+  game.show.TScoreOf = game.play.Score;
+  game.play.TXVal = 4;
+  game.play.TYVal = 6;
   // The top row where the board differs from the still board.
   const auto topOfScore = [&] {
     const QImage& now = window.PBox().image();
@@ -234,13 +233,13 @@ TEST_F(GameWindowTest, TheFloatingScoreRises) {
 // outline under them is what darkens the tiles round each digit.
 TEST_F(GameWindowTest, TheFloatingScoreHasADarkOutline) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  s.GlowFrame = -100000;
+  game.show.GlowFrame = -100000;
   Ticks(1);
   const QImage still = window.PBox().image().copy();
-  s.TScore = 600;
-  s.TScoreOf = s.Score;
-  s.TXVal = 3;
-  s.TYVal = 5;
+  game.play.TScore = 600;
+  game.show.TScoreOf = game.play.Score;
+  game.play.TXVal = 3;
+  game.play.TYVal = 5;
   Ticks(1);
   const QImage& now = window.PBox().image();
   const auto sum = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p); };
@@ -272,11 +271,11 @@ TEST_F(GameWindowTest, TheFloatingScoreHasADarkOutline) {
 // to do, in one line inside its strip, until the selection is cancelled.
 TEST_F(GameWindowTest, AFailedReleaseFlashesRedAndShowsTheHint) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  s.GlowFrame = -100000;
-  for (int i = 0; i < 200 && s.AbleAction != 1; ++i)
+  game.show.GlowFrame = -100000;
+  for (int i = 0; i < 200 && game.play.AbleAction != 1; ++i)
     Ticks(1);
-  ASSERT_EQ(s.AbleAction, 1);
-  ASSERT_EQ(s.ShowMsg, 0);
+  ASSERT_EQ(game.play.AbleAction, 1);
+  ASSERT_EQ(game.play.ShowMsg, 0);
   EXPECT_STREQ(kNotAHandHint, "Not a hand \u2014 move to another end, or right-click to cancel");
   const QRectF strip = side_panel::PxOf(side_panel::kHintStrip);
   const auto hintSpan = [&] {
@@ -297,7 +296,7 @@ TEST_F(GameWindowTest, AFailedReleaseFlashesRedAndShowsTheHint) {
 
   Drag(0, 5, 0, 7);  // three tiles of a dead board: no hand
   Ticks(1);
-  EXPECT_EQ(s.CSelStart, "05");
+  EXPECT_EQ(game.play.CSelStart, "05");
   EXPECT_EQ(Board(10, 5 * 500 + 250), QColor(255, 40, 40)) << "the outline's left edge";
   const auto [left, right] = hintSpan();
   EXPECT_GT(left, strip.left());
@@ -395,7 +394,7 @@ TEST_F(GameWindowTest, TheGripSizesTheBoardByTheCubeOfTheCornersAverageOver7500)
     EXPECT_NEAR(window.SizeFactor(), c.factor, 1e-9);
     EXPECT_DOUBLE_EQ(profile.BoardScale, c.stored);
     EXPECT_EQ(window.PBox2().image().width(), std::lround((2500 * c.factor + 2500) / 15));
-    EXPECT_EQ(s.DragX, 0);
+    EXPECT_EQ(game.host.DragX, 0);
   }
 }
 
@@ -445,16 +444,16 @@ TEST_F(GameWindowTest, DraggingTheGripGrowsTheBoard) {
   QTest::mouseMove(&window, QPoint(5, 5));
   EXPECT_DOUBLE_EQ(window.SizeFactor(), 1);
   QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(s.DragX, 0);
+  EXPECT_EQ(game.host.DragX, 0);
 }
 
 TEST_F(GameWindowTest, ClicksWhileTheBoardIsBusyChangeNothing) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  s.AbleAction = 0;
+  game.play.AbleAction = 0;
   Drag(0, 0, 1, 0);
   Ticks(1);
-  EXPECT_EQ(s.HandsMade, 0);
-  EXPECT_EQ(s.CSelStart, "");
+  EXPECT_EQ(game.play.HandsMade, 0);
+  EXPECT_EQ(game.play.CSelStart, "");
 }
 
 }  // namespace

@@ -216,8 +216,8 @@ TEST_F(MenuWindowTest, NewGameCountsAStartedGameAndShowsTheGameScreen) {
   Click(MenuButton::PlayGame);
   EXPECT_EQ(profile.GamesStarted, 5);
   EXPECT_TRUE(gameWindow.isVisible());
-  EXPECT_TRUE(game.State.Timer1Enabled);
-  EXPECT_EQ(game.State.Score, 0);
+  EXPECT_TRUE(game.host.Timer1Enabled);
+  EXPECT_EQ(game.play.Score, 0);
 }
 
 // A name of fifteen wide letters is set smaller so that it ends inside the name bar.
@@ -264,7 +264,7 @@ TEST_F(MenuWindowTest, TheFirstNewGameOffersTheTutorialOncePerProfile) {
   EXPECT_TRUE(gameWindow.isVisible());
   EXPECT_EQ(profile.GamesStarted, 1);
   gameWindow.hide();
-  game.State.ScreenVisible = false;
+  game.host.ScreenVisible = false;
 
   // Another profile, answering Play: its game starts at once.
   profile.ProfileId = 222;
@@ -349,8 +349,8 @@ TEST_F(MenuWindowTest, TheSavedGameBlockShowsScoreLevelAndDateAndContinues) {
   EXPECT_EQ(At(without, 1500, 1680), QColor(0, 0, 0));
 
   game.ResetGame();
-  game.State.Score = 12345;
-  game.State.Lv = 3;
+  game.play.Score = 12345;
+  game.play.Lv = 3;
   game.SaveGame("4th July '26");
   profile.GamesStarted = 2;
   window.Tick();
@@ -379,8 +379,8 @@ TEST_F(MenuWindowTest, TheSavedGameBlockShowsScoreLevelAndDateAndContinues) {
   Click(MenuButton::Continue);  // Continue
   EXPECT_EQ(profile.GamesStarted, 3);
   EXPECT_TRUE(gameWindow.isVisible());
-  EXPECT_EQ(game.State.Score, 12345);
-  EXPECT_EQ(game.State.Lv, 3);
+  EXPECT_EQ(game.play.Score, 12345);
+  EXPECT_EQ(game.play.Lv, 3);
   window.Tick();
   EXPECT_FALSE(st.Frame5Visible) << "a saved game is resumed once";
   EXPECT_EQ(At(window.Snapshot(), 1500, 1680), QColor(0, 0, 0));

@@ -870,17 +870,16 @@ struct GameScreen {
   GameScreen() {
     window.FreezeTimers();
     // The target strip at rest.
-    s.TargetTileTop.fill(120);
-    s.TLabelLeft = 240;
-    s.TLabelColour = kWhite;
-    s.EchoLabelColour = kWhite;
+    game.show.TargetTileTop.fill(120);
+    game.show.TLabelLeft = 240;
+    game.show.TLabelColour = kWhite;
+    game.show.EchoLabelColour = kWhite;
   }
   Profile profile;
   HiScoreList hiScores;
   Random random{7};
   Random cosmetic{8};
   Game game{profile, hiScores, random, cosmetic};
-  GameState& s = game.State;
   GameWindow window{game, Pictures()};
 };
 
@@ -889,7 +888,7 @@ TEST(TutorialPictures, EchoReadOutIsTheGameWindowsStripOnItsBar) {
   GameScreen screen;
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(labels[i]);
-    screen.s.EchoLabel = labels[i];
+    screen.game.show.EchoLabel = labels[i];
     ExpectStrip(Pic(PictureName::EchoPic, i), screen.window.Snapshot(),
                 Inside(1440, 1660, 1815, 360), Qt::black);
   }
@@ -923,9 +922,9 @@ TEST(TutorialPictures, TargetBoxesShowTheGameWindowsTargetStrips) {
                   {"15432315", "for 10,000 pts"}};  // O5 P3 G3 O5
   GameScreen screen;
   for (int i = 0; i < 3; ++i) {
-    screen.s.TString = targets[i].tiles;
-    screen.game.PaintTarget();
-    screen.s.TLabel = targets[i].label;
+    screen.game.play.TString = targets[i].tiles;
+    screen.game.painter().PaintTarget(screen.game.play);
+    screen.game.show.TLabel = targets[i].label;
     const QImage shot = screen.window.Snapshot();
     const QImage& box = Pic(PictureName::TargetBox, i);
     // The label's strip and the five slots (the unused ones empty), exactly as the game shows
@@ -981,7 +980,7 @@ TEST(TutorialPictures, GridsAreTheBoardsTilesInTheStatedCells) {
     canvases.PBox = &board;
     game.SetCanvases(canvases);
     game.ResetGame();
-    SetBoard(game.State, With(DeadBoard(), cells));
+    SetBoard(game.play, With(DeadBoard(), cells));
     game.Timer1Tick();
 
     const QImage& grid = Pic(PictureName::GridPic, g);
@@ -1034,7 +1033,7 @@ TEST(TutorialPictures, MultiplierBlockIsTheTutorialsBlueTwoWithTheBoardsGlow) {
   canvases.PBox = &boardTiles;
   game.SetCanvases(canvases);
   for (int k = 0; k < 5; ++k) {
-    game.DrawTile(k * 1.02, 0, 3, 2, Marker::Multiplier, 0, k == 0 ? -1 : k);
+    game.painter().DrawTile(k * 1.02, 0, 3, 2, Marker::Multiplier, 0, k == 0 ? -1 : k);
     const QRect right(20, 0, 13, 33);
     EXPECT_EQ(Pic(PictureName::MultPic, k).copy(right),
               boardTiles.image().copy(right.translated(static_cast<int>(k * 510 / 15), 0)))

@@ -33,14 +33,14 @@ struct Shots {
   // Game ticks, with the clock's second every twenty of them while it runs.
   void Tick() {
     game.Timer1Tick();
-    if (++ticks % 20 == 0 && game.State.Timer2Enabled) game.Timer2Tick();
+    if (++ticks % 20 == 0 && game.host.Timer2Enabled) game.Timer2Tick();
   }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i)
       Tick();
   }
   void Settle() {
-    for (int i = 0; i < 2000 && game.State.AbleAction != 1 && game.State.ShowMsg != kMsgGameOver;
+    for (int i = 0; i < 2000 && game.play.AbleAction != 1 && game.play.ShowMsg != kMsgGameOver;
          ++i) {
       Tick();
     }
@@ -58,14 +58,14 @@ struct Shots {
   }
   // Mouse events at cell centres of the visible board, whatever its size.
   void Drag(int c1, int r1, int c2, int r2) {
-    const double cell = game.State.VisibleBoardWidth / 10;
+    const double cell = game.host.VisibleBoardWidth / 10;
     game.MouseDown(1, (c1 + 0.5) * cell, (r1 + 0.5) * cell);
     game.MouseMove((c2 + 0.5) * cell, (r2 + 0.5) * cell);
     game.MouseUp(1, (c2 + 0.5) * cell, (r2 + 0.5) * cell);
   }
   void Dismiss() {
     Settle();
-    game.MouseUp(1, game.State.VisibleBoardWidth / 2, game.State.VisibleBoardWidth / 2);
+    game.MouseUp(1, game.host.VisibleBoardWidth / 2, game.host.VisibleBoardWidth / 2);
   }
 };
 
@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
   for (const double sf : {1.0, 2.0}) {
     Shots shots(pictures, argv[1]);
     const std::string suffix = sf == 1 ? "_sf1" : "_sf2";
-    GameState& s = shots.game.State;
     shots.profile.BoardScale = sf;
     shots.game.ResetGame();
     shots.window.ShowGame();
@@ -102,9 +101,9 @@ int main(int argc, char** argv) {
     shots.Save("perfect_start" + suffix);
 
     // A level-up: the box with the level's score, rating and best hand, and the gauge filling.
-    while (s.ShowMsg != 0)
+    while (shots.game.play.ShowMsg != 0)
       shots.Dismiss();
-    s.Exp = s.NLv - 1;
+    shots.game.play.Exp = shots.game.play.NLv - 1;
     // A history for the level, so the box rates it above the average: the green up-arrow beside
     // the score instead of the first completion's black patch.
     for (std::size_t i = 0; i < 2; ++i) {
@@ -116,14 +115,14 @@ int main(int argc, char** argv) {
     shots.PlayBest();
     shots.Ticks(8);
     shots.Save("level_up" + suffix);
-    while (s.ShowMsg != 0)
+    while (shots.game.play.ShowMsg != 0)
       shots.Dismiss();
 
     // A target made: the strip changes over 21 ticks.
     shots.Settle();
-    const std::string target = s.TString.substr(0, 4);
-    s.Grid[0][0] = *ParseCellCode(target.substr(0, 2));
-    s.Grid[1][0] = *ParseCellCode(target.substr(2, 2));
+    const std::string target = shots.game.play.TString.substr(0, 4);
+    shots.game.play.Grid[0][0] = *ParseCellCode(target.substr(0, 2));
+    shots.game.play.Grid[1][0] = *ParseCellCode(target.substr(2, 2));
     shots.Drag(0, 0, 1, 0);
     shots.Ticks(6);
     shots.Save("target_change" + suffix);
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
     shots.Save("gauge" + suffix);
 
     // The leave-game panel.
-    while (s.ShowMsg != 0)
+    while (shots.game.play.ShowMsg != 0)
       shots.Dismiss();
     shots.Settle();
     shots.game.MainMenuButton();
@@ -139,11 +138,11 @@ int main(int argc, char** argv) {
     shots.game.CancelLeave();
 
     // Played to the end: the collapse and the game-over box.
-    for (int hands = 0; hands < 400 && s.GameOver == 0; ++hands) {
-      while (s.ShowMsg != 0 && s.ShowMsg != kMsgGameOver)
+    for (int hands = 0; hands < 400 && shots.game.play.GameOver == 0; ++hands) {
+      while (shots.game.play.ShowMsg != 0 && shots.game.play.ShowMsg != kMsgGameOver)
         shots.Dismiss();
       shots.Settle();
-      if (s.GameOver) break;
+      if (shots.game.play.GameOver) break;
       shots.PlayBest();
       shots.Ticks(1);
     }
@@ -158,8 +157,8 @@ int main(int argc, char** argv) {
     glow.game.ResetGame();
     glow.window.ShowGame();
     glow.Settle();
-    glow.game.State.GridSpcl[4][4] = Marker::Multiplier;
-    glow.game.State.GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
+    glow.game.play.GridSpcl[4][4] = Marker::Multiplier;
+    glow.game.show.GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
     glow.Tick();
     glow.Save("glow" + suffix);
   }

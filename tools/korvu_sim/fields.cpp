@@ -136,9 +136,9 @@ FieldDef<Record> NumberArray(const std::string& name, Array Record::*member, boo
           }};
 }
 
-FieldDef<GameState> CellRef(const std::string& name, std::string GameState::*member) {
-  return {name, [member](const GameState& s) { return JsonString(s.*member); },
-          [member](GameState& s, const std::string& value) -> std::string {
+FieldDef<Play> CellRef(const std::string& name, std::string Play::*member) {
+  return {name, [member](const Play& s) { return JsonString(s.*member); },
+          [member](Play& s, const std::string& value) -> std::string {
             const std::string v = Trim(value);
             if (!v.empty() && (v.size() != 2 || !std::isdigit(static_cast<unsigned char>(v[0])) ||
                                !std::isdigit(static_cast<unsigned char>(v[1])))) {
@@ -149,9 +149,9 @@ FieldDef<GameState> CellRef(const std::string& name, std::string GameState::*mem
           }};
 }
 
-FieldDef<GameState> Colour(const std::string& name, Rgb GameState::*member) {
-  return {name, [member](const GameState& s) { return JsonColour(s.*member); },
-          [member](GameState& s, const std::string& value) -> std::string {
+FieldDef<Show> Colour(const std::string& name, Rgb Show::*member) {
+  return {name, [member](const Show& s) { return JsonColour(s.*member); },
+          [member](Show& s, const std::string& value) -> std::string {
             std::vector<double> v;
             if (!ParseList(value, v, true) || v.size() != 3) return "expected three numbers";
             for (double c : v) {
@@ -162,7 +162,7 @@ FieldDef<GameState> Colour(const std::string& name, Rgb GameState::*member) {
           }};
 }
 
-std::string GridRows(const GameState& s) {
+std::string GridRows(const Play& s) {
   std::string out = "[";
   for (int r = 0; r < kRows; ++r) {
     std::string row;
@@ -175,7 +175,7 @@ std::string GridRows(const GameState& s) {
   return out + "]";
 }
 
-std::string DropRows(const GameState& s) {
+std::string DropRows(const Play& s) {
   std::string out = "[";
   for (int r = 0; r < kRows; ++r) {
     std::vector<double> row;
@@ -186,17 +186,41 @@ std::string DropRows(const GameState& s) {
   return out + "]";
 }
 
-const std::vector<FieldDef<GameState>>& StateFields() {
-  using S = GameState;
-  static const std::vector<FieldDef<S>> fields = [] {
-    std::vector<FieldDef<S>> f = {
-        Number("AbleAction", &S::AbleAction),
-        Number("CheckMe", &S::CheckMe),
-        CellRef("CSelStart", &S::CSelStart),
-        CellRef("CSelEnd", &S::CSelEnd),
-        Ranged("ShowMsg", &S::ShowMsg, 0, kBoxCount),
-        {"MsgQ", [](const S& s) { return JsonArray(s.MsgQ); },
-         [](S& s, const std::string& value) -> std::string {
+// A field of one of the game's rooms, read and set through the game.
+template <typename Room, typename G>
+auto& RoomOf(G& game) {
+  if constexpr (std::is_same_v<Room, Play>) {
+    return game.play;
+  } else if constexpr (std::is_same_v<Room, Show>) {
+    return game.show;
+  } else {
+    return game.host;
+  }
+}
+
+template <typename Room>
+FieldDef<Game> In(FieldDef<Room> field) {
+  FieldDef<Game> out{field.name,
+                     [json = field.json](const Game& game) { return json(RoomOf<Room>(game)); },
+                     nullptr};
+  if (field.set) {
+    out.set = [set = field.set](Game& game, const std::string& value) {
+      return set(RoomOf<Room>(game), value);
+    };
+  }
+  return out;
+}
+
+const std::vector<FieldDef<Game>>& StateFields() {
+  static const std::vector<FieldDef<Game>> fields = [] {
+    std::vector<FieldDef<Game>> f = {
+        In(Number("AbleAction", &Play::AbleAction)),
+        In(Number("CheckMe", &Play::CheckMe)),
+        In(CellRef("CSelStart", &Play::CSelStart)),
+        In(CellRef("CSelEnd", &Play::CSelEnd)),
+        In(Ranged("ShowMsg", &Play::ShowMsg, 0, kBoxCount)),
+        In(FieldDef<Play>{"MsgQ", [](const Play& s) { return JsonArray(s.MsgQ); },
+         [](Play& s, const std::string& value) -> std::string {
            std::vector<double> v;
            if (!ParseList(value, v, true)) return "expected message codes";
            for (double code : v) {
@@ -204,98 +228,98 @@ const std::vector<FieldDef<GameState>>& StateFields() {
            }
            s.MsgQ.assign(v.begin(), v.end());
            return "";
-         }},
-        Number("GameOver", &S::GameOver),
-        Number("DoingBurns", &S::DoingBurns),
-        Number("GameTime", &S::GameTime),
-        Number("Score", &S::Score),
-        Number("HandsMade", &S::HandsMade),
-        Ranged("Lv", &S::Lv, 1, 2e9),
-        Number("NLv", &S::NLv),
-        Number("Exp", &S::Exp),
-        Number("LvScore", &S::LvScore),
-        Number("LvBestScore", &S::LvBestScore),
-        Text("LvBestHand", &S::LvBestHand),
-        Number("HasExcellent", &S::HasExcellent),
-        Number("GridHS", &S::GridHS),
-        Number("TScore", &S::TScore),
-        Number("TXVal", &S::TXVal),
-        Number("TYVal", &S::TYVal),
-        Text("BitTiles", &S::BitTiles),
-        Number("BitLenX", &S::BitLenX),
-        Number("BitLenY", &S::BitLenY),
-        Number("BitX", &S::BitX),
-        Number("BitY", &S::BitY),
-        Number("BitVX", &S::BitVX),
-        Number("BitVY", &S::BitVY),
-        Text("BestFile", &S::BestFile),
-        Number("NewHs", &S::NewHs),
-        Number("CoolDown", &S::CoolDown),
-        Number("LvBurns", &S::LvBurns),
-        {"BurnList",
-         [](const S& s) {
+         }}),
+        In(Number("GameOver", &Play::GameOver)),
+        In(Number("DoingBurns", &Play::DoingBurns)),
+        In(Number("GameTime", &Play::GameTime)),
+        In(Number("Score", &Play::Score)),
+        In(Number("HandsMade", &Play::HandsMade)),
+        In(Ranged("Lv", &Play::Lv, 1, 2e9)),
+        In(Number("NLv", &Play::NLv)),
+        In(Number("Exp", &Play::Exp)),
+        In(Number("LvScore", &Play::LvScore)),
+        In(Number("LvBestScore", &Play::LvBestScore)),
+        In(Text("LvBestHand", &Play::LvBestHand)),
+        In(Number("HasExcellent", &Play::HasExcellent)),
+        In(Number("GridHS", &Play::GridHS)),
+        In(Number("TScore", &Play::TScore)),
+        In(Number("TXVal", &Play::TXVal)),
+        In(Number("TYVal", &Play::TYVal)),
+        In(Text("BitTiles", &Show::BitTiles)),
+        In(Number("BitLenX", &Show::BitLenX)),
+        In(Number("BitLenY", &Show::BitLenY)),
+        In(Number("BitX", &Show::BitX)),
+        In(Number("BitY", &Show::BitY)),
+        In(Number("BitVX", &Show::BitVX)),
+        In(Number("BitVY", &Show::BitVY)),
+        In(Text("BestFile", &Play::BestFile)),
+        In(Number("NewHs", &Play::NewHs)),
+        In(Number("CoolDown", &Play::CoolDown)),
+        In(Number("LvBurns", &Play::LvBurns)),
+        In(FieldDef<Play>{"BurnList",
+         [](const Play& s) {
            std::string out = "[";
            for (const auto& e : s.BurnList)
              out += (out.size() > 1 ? "," : "") + JsonString(e);
            return out + "]";
          },
-         nullptr},
-        Number("EchoProg", &S::EchoProg),
-        {"EchoMultiplier", [](const S& s) { return JsonNumber(s.EchoMultiplier); },
-         [](S& s, const std::string& value) -> std::string {
+         nullptr}),
+        In(Number("EchoProg", &Play::EchoProg)),
+        In(FieldDef<Play>{"EchoMultiplier", [](const Play& s) { return JsonNumber(s.EchoMultiplier); },
+         [](Play& s, const std::string& value) -> std::string {
            double v;
            if (!ParseReal(value, v)) return "not a number: " + value;
            s.EchoMultiplier = Round15(v);
            return "";
-         }},
-        Number("EchoPrevScore", &S::EchoPrevScore),
-        Number("EchoPrevLen", &S::EchoPrevLen),
-        Text("EchoPrevHand", &S::EchoPrevHand),
+         }}),
+        In(Number("EchoPrevScore", &Play::EchoPrevScore)),
+        In(Number("EchoPrevLen", &Play::EchoPrevLen)),
+        In(Text("EchoPrevHand", &Play::EchoPrevHand)),
         // "x" before the number while a fresh target waits for its first refresh.
         {"TargetProg",
-         [](const S& s) {
-           return s.TargetPending ? JsonString("x" + std::to_string(s.TargetProg))
-                                  : JsonNumber(s.TargetProg);
+         [](const Game& game) {
+           return game.show.TargetPending ? JsonString("x" + std::to_string(game.play.TargetProg))
+                                  : JsonNumber(game.play.TargetProg);
          },
-         [](S& s, const std::string& value) -> std::string {
+         [](Game& game, const std::string& value) -> std::string {
            std::string v = Trim(value);
            const bool pending = !v.empty() && v[0] == 'x';
            double n;
            if (!ParseWhole(pending ? v.substr(1) : v, n) || std::fabs(n) > 1e6) {
              return "not a target number: " + value;
            }
-           s.TargetProg = static_cast<int>(n);
-           s.TargetPending = pending;
+           game.play.TargetProg = static_cast<int>(n);
+           game.show.TargetPending = pending;
            return "";
          }},
-        Text("TString", &S::TString),
-        Number("DragX", &S::DragX),
-        Number("DragY", &S::DragY),
-        Number("SAQframe", &S::SAQVisible),
-        Number("ScreenVisible", &S::ScreenVisible),
-        Number("Timer1", &S::Timer1Enabled),
-        Number("Timer2", &S::Timer2Enabled),
-        Number("EchoTimer", &S::EchoTimerEnabled),
-        Number("PrevGridHS", &S::PrevGridHS),
-        Number("LastNMove", &S::LastNMove),
-        NumberArray("Last5Score", &S::Last5Score, false),
-        NumberArray("Last5HS", &S::Last5HS, true),
-        Number("LastBurnHands", &S::LastBurnHands),
-        Number("GlowFrame", &S::GlowFrame),
-        Number("GOFrame", &S::GOFrame),
-        NumberArray("ColOff", &S::ColOff, false),
-        Number("BurnFrame", &S::BurnFrame),
-        Ranged("SelFlash", &S::SelFlash, 0, 3),
-        Number("ShownScore", &S::ShownScore),
-        Number("TScoreFrame", &S::TScoreFrame),
-        Number("TScoreOf", &S::TScoreOf),
-        Number("GaugeExp", &S::GaugeExp),
-        Number("GaugeNLv", &S::GaugeNLv),
-        Number("GaugeFlash", &S::GaugeFlash),
-        Number("ShownTarget", &S::ShownTarget),
-        Number("TargetAnim", &S::TargetAnim),
-        {"BoxPhase", [](const S& s) { return JsonArray(s.BoxPhase); },
-         [](S& s, const std::string& value) -> std::string {
+        In(Text("TString", &Play::TString)),
+        In(Number("DragX", &Host::DragX)),
+        In(Number("DragY", &Host::DragY)),
+        In(Number("SAQframe", &Host::SAQVisible)),
+        In(Number("ScreenVisible", &Host::ScreenVisible)),
+        In(Number("Timer1", &Host::Timer1Enabled)),
+        In(Number("Timer2", &Host::Timer2Enabled)),
+        In(Number("EchoTimer", &Host::EchoTimerEnabled)),
+        In(Number("PrevGridHS", &Play::PrevGridHS)),
+        In(Number("LastNMove", &Play::LastNMove)),
+        In(NumberArray("Last5Score", &Play::Last5Score, false)),
+        In(NumberArray("Last5HS", &Play::Last5HS, true)),
+        In(Number("LastBurnHands", &Play::LastBurnHands)),
+        In(Number("GlowFrame", &Show::GlowFrame)),
+        In(Number("GOFrame", &Show::GOFrame)),
+        In(NumberArray("ColOff", &Show::ColOff, false)),
+        In(Number("BurnFrame", &Show::BurnFrame)),
+        In(Ranged("SelFlash", &Show::SelFlash, 0, 3)),
+        In(Number("ShownScore", &Show::ShownScore)),
+        In(Number("TScoreFrame", &Show::TScoreFrame)),
+        In(Number("TScoreOf", &Show::TScoreOf)),
+        In(Number("GaugeExp", &Show::GaugeExp)),
+        In(Number("GaugeNLv", &Show::GaugeNLv)),
+        In(Number("GaugeFlash", &Show::GaugeFlash)),
+        In(Number("ShownTarget", &Show::ShownTarget)),
+        In(Number("TargetAnim", &Show::TargetAnim)),
+        In(FieldDef<Show>{"BoxPhase", [](const Show& s) { return JsonArray(s.BoxPhase); },
+         [](Show& s, const std::string& value) -> std::string {
            std::vector<double> v;
            if (!ParseList(value, v, true) || v.size() != s.BoxPhase.size()) {
              return "expected " + std::to_string(s.BoxPhase.size()) + " phases";
@@ -305,35 +329,35 @@ const std::vector<FieldDef<GameState>>& StateFields() {
            }
            std::copy(v.begin(), v.end(), s.BoxPhase.begin());
            return "";
-         }},
+         }}),
         // The levels' figures are fixed when they are gained; these are read-only.
-        {"LvUpQueue",
-         [](const S& s) {
+        In(FieldDef<Play>{"LvUpQueue",
+         [](const Play& s) {
            std::string out = "[";
            for (const auto& figures : s.LvUpQueue)
              out += (out.size() > 1 ? "," : "") + LevelUpJson(figures);
            return out + "]";
          },
-         nullptr},
-        {"LvUpRating",
-         [](const S& s) { return s.LvUpShown ? JsonNumber(s.LvUpShown->Rating) : JsonString(""); },
-         nullptr},
-        Ranged("GOPhase", &S::GOPhase, 0, 15),
-        Text("ScoreLabel", &S::ScoreLabel),
-        Text("EchoLabel", &S::EchoLabel),
-        Colour("EchoLabelColour", &S::EchoLabelColour),
-        Text("TLabel", &S::TLabel),
-        Number("TLabelLeft", &S::TLabelLeft),
-        Colour("TLabelColour", &S::TLabelColour),
-        NumberArray("TargetTileTop", &S::TargetTileTop, false),
-        Text("Caption", &S::Caption),
-        {"VisibleBoardWidth", [](const S& s) { return JsonNumber(s.VisibleBoardWidth); },
-         [](S& s, const std::string& value) -> std::string {
+         nullptr}),
+        In(FieldDef<Show>{"LvUpRating",
+         [](const Show& s) { return s.LvUpShown ? JsonNumber(s.LvUpShown->Rating) : JsonString(""); },
+         nullptr}),
+        In(Ranged("GOPhase", &Show::GOPhase, 0, 15)),
+        In(Text("ScoreLabel", &Show::ScoreLabel)),
+        In(Text("EchoLabel", &Show::EchoLabel)),
+        In(Colour("EchoLabelColour", &Show::EchoLabelColour)),
+        In(Text("TLabel", &Show::TLabel)),
+        In(Number("TLabelLeft", &Show::TLabelLeft)),
+        In(Colour("TLabelColour", &Show::TLabelColour)),
+        In(NumberArray("TargetTileTop", &Show::TargetTileTop, false)),
+        In(Text("Caption", &Show::Caption)),
+        In(FieldDef<Host>{"VisibleBoardWidth", [](const Host& s) { return JsonNumber(s.VisibleBoardWidth); },
+         [](Host& s, const std::string& value) -> std::string {
            double v;
            if (!ParseReal(value, v) || v < 5000 || v > 7500) return "expected 5000 to 7500";
            s.VisibleBoardWidth = v;
            return "";
-         }},
+         }}),
     };
     return f;
   }();
@@ -459,8 +483,8 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string StateJson(const Game& game) {
-  std::string out = ToJson(StateFields(), game.State);
-  out += ",\"Grid\":" + GridRows(game.State) + ",\"GridDrop\":" + DropRows(game.State);
+  std::string out = ToJson(StateFields(), game);
+  out += ",\"Grid\":" + GridRows(game.play) + ",\"GridDrop\":" + DropRows(game.play);
   return out + "}";
 }
 
@@ -472,7 +496,7 @@ std::string SetStateField(Game& game, const std::string& name, const std::string
   for (const auto& field : StateFields()) {
     if (field.name != name) continue;
     if (!field.set) return "field cannot be set: " + name;
-    return field.set(game.State, value);
+    return field.set(game, value);
   }
   return "unknown field: " + name;
 }

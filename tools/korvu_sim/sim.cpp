@@ -88,15 +88,14 @@ bool Sim::Execute(const std::string& line) {
 }
 
 void Sim::Release(int column, int row) {
-  const double cell = m_game.State.VisibleBoardWidth / 10;
+  const double cell = m_game.host.VisibleBoardWidth / 10;
   m_game.MouseUp(1, (column + 0.5) * cell, (row + 0.5) * cell);
 }
 
 std::string Sim::Settle(std::int64_t& ticks) {
-  GameState& s = m_game.State;
   ticks = 0;
-  while (s.AbleAction != 1 && s.ShowMsg != kMsgGameOver) {
-    if (!s.Timer1Enabled) return "the game timer is not running";
+  while (m_game.play.AbleAction != 1 && m_game.play.ShowMsg != kMsgGameOver) {
+    if (!m_game.host.Timer1Enabled) return "the game timer is not running";
     if (ticks >= kSettleLimit) return "the board did not settle within 100000 ticks";
     m_game.Timer1Tick();
     ++ticks;
@@ -105,23 +104,22 @@ std::string Sim::Settle(std::int64_t& ticks) {
 }
 
 std::string Sim::RunAutoplay(std::int64_t limit, Autoplay& result) {
-  GameState& s = m_game.State;
   while (true) {
     std::int64_t ticks = 0;
     std::string error = Settle(ticks);
     result.ticks += ticks;
     if (!error.empty()) return error;
-    if (s.ShowMsg == kMsgGameOver) return "";
-    if (s.GameOver == 1) {
+    if (m_game.play.ShowMsg == kMsgGameOver) return "";
+    if (m_game.play.GameOver == 1) {
       // The collapse runs on until the game-over box comes up.
-      for (ticks = 0; s.ShowMsg != kMsgGameOver; ++ticks) {
+      for (ticks = 0; m_game.play.ShowMsg != kMsgGameOver; ++ticks) {
         if (ticks >= kSettleLimit) return "the game-over box did not come up";
         m_game.Timer1Tick();
         ++result.ticks;
       }
       return "";
     }
-    if (s.ShowMsg > 0) {
+    if (m_game.play.ShowMsg > 0) {
       // One tick after each dismissal, as a window shows the next box before the next click.
       Release(0, 0);
       m_game.Timer1Tick();
@@ -131,16 +129,16 @@ std::string Sim::RunAutoplay(std::int64_t limit, Autoplay& result) {
     if (result.hands >= limit) return "";
     const PricedLine best = m_game.BestLine();
     if (best.price == 0) return "no hand on a resting board";
-    const double cell = s.VisibleBoardWidth / 10;
+    const double cell = m_game.host.VisibleBoardWidth / 10;
     // A selection left anchored would take the place of the hand's own press: cancel it first.
     m_game.MouseDown(2, 0, 0);
     m_game.MouseDown(1, (best.x1 + 0.5) * cell, (best.y1 + 0.5) * cell);
     m_game.MouseMove((best.x2 + 0.5) * cell, (best.y2 + 0.5) * cell);
     Release(best.x2, best.y2);
-    const std::int64_t before = s.HandsMade;
+    const std::int64_t before = m_game.play.HandsMade;
     m_game.Timer1Tick();
     ++result.ticks;
-    if (s.HandsMade != before + 1) {
+    if (m_game.play.HandsMade != before + 1) {
       return "the hand " + std::to_string(best.x1) + " " + std::to_string(best.y1) + " " +
              std::to_string(best.x2) + " " + std::to_string(best.y2) + " was not made";
     }
@@ -149,10 +147,9 @@ std::string Sim::RunAutoplay(std::int64_t limit, Autoplay& result) {
 }
 
 std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
-  GameState& s = m_game.State;
   const std::vector<std::string> args = Tokens(rest);
   std::vector<int> cells;
-  const double cell = s.VisibleBoardWidth / 10;
+  const double cell = m_game.host.VisibleBoardWidth / 10;
   const auto centre = [cell](int i) { return (i + 0.5) * cell; };
   const auto count = [&](std::int64_t& n) -> std::string {
     n = 1;
@@ -188,7 +185,7 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     if (!args.empty()) return command + " takes no arguments";
     m_game.ResetGame();
     m_profile.GamesStarted += 1;
-    s.ScreenVisible = true;
+    m_game.host.ScreenVisible = true;
     return "";
   }
   bool handled = false;
@@ -209,9 +206,9 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
       grid[i % 10][i / 10] = *tile;
       marks[i % 10][i / 10] = *mark;
     }
-    s.Grid = grid;
-    s.GridSpcl = marks;
-    s.GridDrop = {};
+    m_game.play.Grid = grid;
+    m_game.play.GridSpcl = marks;
+    m_game.play.GridDrop = {};
     return "";
   }
   if (command == "set" || command == "profile") {
@@ -226,8 +223,8 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     if (auto error = count(n); !error.empty()) return error;
     for (std::int64_t i = 0; i < n; ++i) {
       // A stopped timer does not fire.
-      if (command == "tick" && s.Timer1Enabled) m_game.Timer1Tick();
-      if (command == "clock" && s.Timer2Enabled) m_game.Timer2Tick();
+      if (command == "tick" && m_game.host.Timer1Enabled) m_game.Timer1Tick();
+      if (command == "clock" && m_game.host.Timer2Enabled) m_game.Timer2Tick();
     }
     return "";
   }
@@ -236,7 +233,7 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     if (args[0] == "Timer3") {
       m_game.Timer3Tick();
     } else if (args[0] == "EchoTimer") {
-      if (s.EchoTimerEnabled) m_game.EchoTimerTick();
+      if (m_game.host.EchoTimerEnabled) m_game.EchoTimerTick();
     } else {
       return "unknown timer: " + args[0];
     }
@@ -279,12 +276,13 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     } else if (args.size() != 1 || !ParseCount(args[0], limit)) {
       return "autoplay takes one optional count of hands";
     }
-    if (!s.Timer1Enabled) return "the game timer is not running";
+    if (!m_game.host.Timer1Enabled) return "the game timer is not running";
     Autoplay result;
     std::string error = RunAutoplay(limit, result);
     if (!error.empty()) return error;
-    m_out << "{\"hands\":" << s.HandsMade << ",\"score\":" << s.Score << ",\"level\":" << s.Lv
-          << ",\"gameover\":" << s.GameOver << ",\"ticks\":" << result.ticks << "}\n";
+    m_out << "{\"hands\":" << m_game.play.HandsMade << ",\"score\":" << m_game.play.Score
+          << ",\"level\":" << m_game.play.Lv << ",\"gameover\":" << m_game.play.GameOver
+          << ",\"ticks\":" << result.ticks << "}\n";
     return "";
   }
   if (command == "state" || command == "profile?" || command == "log" || command == "gridhs" ||
@@ -292,7 +290,7 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     if (!args.empty()) return command + " takes no arguments";
     if (command == "state") m_out << StateJson(m_game) << '\n';
     if (command == "profile?") m_out << ProfileJson(m_profile) << '\n';
-    if (command == "log") m_out << s.BestFile << '\n';
+    if (command == "log") m_out << m_game.play.BestFile << '\n';
     if (command == "gridhs") m_out << m_game.GetGridHS() << '\n';
     if (command == "hiscores") {
       std::string out = "[";
@@ -336,7 +334,6 @@ std::string Sim::Select(const std::string& name) {
 }
 
 std::string Sim::FileCommand(const std::string& command, const std::string& rest, bool& handled) {
-  GameState& s = m_game.State;
   handled = true;
   if (command == "datadir") {
     const std::string path = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));
@@ -369,16 +366,16 @@ std::string Sim::FileCommand(const std::string& command, const std::string& rest
     if (!m_profile.Saved.SGExists) return "there is no saved game to continue";
     m_game.LoadGame();
     m_profile.GamesStarted += 1;
-    s.ScreenVisible = true;
+    m_game.host.ScreenVisible = true;
     return "";
   }
   if (command == "menu") {
-    if (!s.ScreenVisible) return "the game screen is not shown";
+    if (!m_game.host.ScreenVisible) return "the game screen is not shown";
     m_game.MainMenuButton();
     return "";
   }
   if (command == "savequit" || command == "quitnosave" || command == "cancel") {
-    if (!s.SAQVisible) return "the leave-game panel is not open";
+    if (!m_game.host.SAQVisible) return "the leave-game panel is not open";
     if (command == "savequit") {
       m_game.SaveAndQuit(StrDate(m_storage ? m_storage->Now() : LocalNow()));
     } else if (command == "quitnosave") {

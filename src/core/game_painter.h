@@ -1,0 +1,101 @@
+// The game screen's canvases and the drawing that changes nothing the rules read: one tile of the
+// board, the stretch of the off-screen board onto the visible one, the gauge's ring, the flying
+// tiles, the target's tiles, the pop-up boxes and the game-over box. The game draws through it;
+// the tutorial's pictures use it alone.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/grid.h"
+#include "core/player_records.h"
+#include "platform/canvas.h"
+#include "platform/null_canvas.h"
+#include "platform/random.h"
+
+namespace korvu {
+
+// The canvases the game draws on. Any left unset draw nowhere.
+struct GameCanvases {
+  Canvas* PBox = nullptr;   // off-screen board, 5000 x 5000 twips
+  Canvas* PBox2 = nullptr;  // visible board
+  Canvas* LvBox = nullptr;  // level gauge
+  Canvas* LVPic = nullptr;  // box drawing canvas
+  Canvas* LVMix = nullptr;  // box blending canvas
+  Canvas* GOBox = nullptr;  // game-over box canvas
+  std::array<Canvas*, 5> TargetTile{};
+};
+
+inline constexpr double kBoardTwips = 5000;
+
+// What the game-over box shows besides the game's own figures: the player's records it compares
+// them with, the rank word of the game's hi-score position and the level reached.
+struct GameOverFacts {
+  const PlayerRecords& records;
+  std::string rank;
+  double levelReached;
+};
+
+class GamePainter {
+ public:
+  // A volatile's shake draws from the cosmetic generator.
+  explicit GamePainter(Random& cosmetic);
+  GamePainter(const GamePainter&) = delete;
+  GamePainter& operator=(const GamePainter&) = delete;
+
+  void SetCanvases(const GameCanvases& canvases);
+
+  // One tile on the off-screen board at cell (xPos, yPos), shrunk by psz (0 full size); a
+  // multiplier block glows with glowFrame 0..4.
+  void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
+                double psz = 0, int glowFrame = -1);
+  // The off-screen board onto the visible board, visibleWidth twips wide.
+  void StretchGrid(double visibleWidth);
+  // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
+  // level-up, later ticks to grey.
+  void DrawEXPCircle(double lvp, int flashTick);
+  // A small tile of a box, from its cell code, on the box drawing canvas.
+  void PaintMiniTile(double x, double y, const std::string& tile);
+
+  // The flying tiles of the last scoring hand: one step of their flight.
+  void PaintBits(Show& show);
+  // The target hand's tiles on the five target tile canvases.
+  void PaintTarget(const Play& play);
+
+  // The pop-up boxes' steps: each fades in while its code is shown and out after it is
+  // dismissed, and draws onto the off-screen board.
+  void PaintLvUpBox(const Play& play, Show& show);
+  void PaintPerfLvUpBox(const Play& play, Show& show);
+  void PaintNoMovesBox(const Play& play, Show& show);
+  void PaintKorVuBox(const Play& play, Show& show);
+  void PaintNMoveBox(const Play& play, Show& show);
+  void PaintExBox(const Play& play, Show& show);
+  void PaintPairKing(const Play& play, Show& show);
+  // The game-over box's step; -1 closes it at once (the screen is left).
+  void PaintGOBox(int request, const Play& play, Show& show, const GameOverFacts& facts);
+
+  Canvas& PBox() { return *m_pBox; }
+  Canvas& PBox2() { return *m_pBox2; }
+  Canvas& LvBox() { return *m_lvBox; }
+  Canvas& LVPic() { return *m_lvPic; }
+  Canvas& LVMix() { return *m_lvMix; }
+  Canvas& GOBox() { return *m_goBox; }
+  Canvas& TargetTile(std::size_t i) { return *m_targetTile[i]; }
+
+ private:
+  struct BoxLook;
+  void PaintBox(int code, const BoxLook& look, const Play& play, Show& show);
+
+  Random& m_cosmetic;
+  NullCanvas m_nowhere;
+  Canvas* m_pBox;
+  Canvas* m_pBox2;
+  Canvas* m_lvBox;
+  Canvas* m_lvPic;
+  Canvas* m_lvMix;
+  Canvas* m_goBox;
+  std::array<Canvas*, 5> m_targetTile;
+};
+
+}  // namespace korvu
