@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 
 #include "assets/picture_drawing.h"
-#include "screen/side_panel.h"
+#include "assets/side_panel.h"
 
 namespace korvu {
 

@@ -12,13 +12,13 @@
 
 #include "assets/picture_drawing.h"
 #include "assets/qt_pictures.h"
+#include "assets/side_panel.h"
 #include "core/game.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
 #include "profile/hi_scores.h"
 #include "profile/profile.h"
 #include "screen/box_text.h"
-#include "screen/side_panel.h"
 
 namespace korvu {
 

@@ -11,8 +11,8 @@
 #include "assets/app_icon.h"
 #include "assets/qt_pictures.h"
 #include "menu/menu.h"
-#include "menu/menu_window.h"
-#include "screen/game_window.h"
+#include "windows/game_window.h"
+#include "windows/menu_window.h"
 
 namespace korvu {
 namespace {

@@ -16,13 +16,13 @@
 #include "assets/qt_pictures.h"
 #include "core/game.h"
 #include "menu/menu.h"
-#include "menu/menu_window.h"
 #include "platform/data_folder.h"
 #include "platform/qt_canvas.h"
 #include "profile/game_files.h"
 #include "profile/profile_select.h"
 #include "profile/storage.h"
-#include "screen/game_window.h"
+#include "windows/game_window.h"
+#include "windows/menu_window.h"
 
 namespace {
 

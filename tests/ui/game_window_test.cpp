@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "screen/game_window.h"
-#include "screen/side_panel.h"
+#include "assets/side_panel.h"
 #include "support/fixtures.h"
+#include "windows/game_window.h"
 
 namespace korvu::test {
 namespace {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "menu/menu_window.h"
 #include "profile/tutorial_offer.h"
+#include "windows/menu_window.h"
 
 namespace korvu::test {
 namespace {

@@ -16,8 +16,8 @@
 #include "assets/qt_pictures.h"
 #include "core/game.h"
 #include "menu/menu.h"
-#include "screen/game_window.h"
 #include "support/fixtures.h"
+#include "windows/game_window.h"
 
 namespace korvu::test {
 namespace {

@@ -18,7 +18,7 @@
 #include <set>
 
 #include "platform/files.h"
-#include "profile/profile_select_window.h"
+#include "windows/profile_select_window.h"
 
 namespace korvu {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "assets/qt_pictures.h"
-#include "menu/menu_window.h"
-#include "screen/game_window.h"
+#include "windows/game_window.h"
+#include "windows/menu_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "profile/profile_select_window.h"
+#include "windows/profile_select_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -16,7 +16,7 @@
 #include "menu/menu.h"
 #include "platform/qt_canvas.h"
 #include "profile/profile_select.h"
-#include "screen/game_window.h"
+#include "windows/game_window.h"
 
 namespace korvu {
 

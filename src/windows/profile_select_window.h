@@ -12,9 +12,9 @@
 #include "assets/qt_pictures.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
-#include "profile/new_profile_window.h"
 #include "profile/profile_list.h"
 #include "profile/profile_select.h"
+#include "windows/new_profile_window.h"
 
 namespace korvu {
 

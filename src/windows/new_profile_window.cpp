@@ -1,4 +1,4 @@
-#include "profile/new_profile_window.h"
+#include "windows/new_profile_window.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

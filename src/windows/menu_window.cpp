@@ -1,4 +1,4 @@
-#include "menu/menu_window.h"
+#include "windows/menu_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "profile/profile_select_window.h"
 #include "profile/tutorial_offer.h"
+#include "windows/profile_select_window.h"
 
 namespace korvu {
 

@@ -1,4 +1,4 @@
-#include "screen/game_window.h"
+#include "windows/game_window.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -9,9 +9,9 @@
 #include <cmath>
 #include <utility>
 
+#include "assets/side_panel.h"
 #include "platform/num_val.h"
 #include "profile/storage.h"
-#include "screen/side_panel.h"
 
 namespace korvu {
 
