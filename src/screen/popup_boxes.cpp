@@ -16,18 +16,19 @@ constexpr double kLvUpW = 2865, kLvUpH = 2655;
 
 }  // namespace
 
+// A box's look; the defaults are the small boxes' (the level-up box sets every field).
 struct GamePainter::BoxLook {
-  PictureName mask;
-  double w, h;
+  PictureName mask = PictureName::PerfBox;
+  double w = kPerfW, h = kPerfH;
   Rgb background;
-  int streaks;  // count; spacing, speed and re-entry base follow
-  double spacing;
-  int speed;
-  int reentry;
-  PictureName up, down;
+  int streaks = 0;  // count; spacing, speed and re-entry base follow
+  double spacing = 0;
+  int speed = 0;
+  int reentry = 0;
+  PictureName up = PictureName::PerfSlash, down = PictureName::PerfSlashUD;
   Rgb border;
-  int pen;
-  double cutA, cutB;
+  int pen = 3;
+  double cutA = 240, cutB = 230;
   std::function<void(Canvas&)> content;
 };
 
@@ -129,40 +130,20 @@ void GamePainter::PaintLvUpBox(const Play& play, Show& show) {
 
 void GamePainter::PaintPerfLvUpBox(const Play& play, Show& show) {
   PaintBox(kMsgPerfectStart,
-           {.mask = PictureName::PerfBox,
-            .w = kPerfW,
-            .h = kPerfH,
-            .background = {0, 100, 100},
+           {.background = {0, 100, 100},
             .streaks = 10,
             .spacing = 200,
             .speed = 18,
             .reentry = 50,
-            .up = PictureName::PerfSlash,
-            .down = PictureName::PerfSlashUD,
             .border = {0, 255, 255},
-            .pen = 3,
-            .cutA = 240,
-            .cutB = 230,
             .content = [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }},
            play, show);
 }
 
 void GamePainter::PaintNoMovesBox(const Play& play, Show& show) {
   PaintBox(kMsgNoMoves,
-           {.mask = PictureName::PerfBox,
-            .w = kPerfW,
-            .h = kPerfH,
-            .background = {0, 0, 100},
-            .streaks = 0,
-            .spacing = 0,
-            .speed = 0,
-            .reentry = 0,
-            .up = PictureName::PerfSlash,
-            .down = PictureName::PerfSlashUD,
+           {.background = {0, 0, 100},
             .border = {0, 150, 255},
-            .pen = 3,
-            .cutA = 240,
-            .cutB = 230,
             .content =
                 [](Canvas& pic) {
                   Text(pic, "No Moves!", 280, 50, kWhite, 16);
@@ -173,30 +154,15 @@ void GamePainter::PaintNoMovesBox(const Play& play, Show& show) {
 
 void GamePainter::PaintKorVuBox(const Play& play, Show& show) {
   PaintBox(kMsgKorVu,
-           {.mask = PictureName::PerfBox,
-            .w = kPerfW,
-            .h = kPerfH,
-            .background = {0, 0, 0},
-            .streaks = 0,
-            .spacing = 0,
-            .speed = 0,
-            .reentry = 0,
-            .up = PictureName::PerfSlash,
-            .down = PictureName::PerfSlashUD,
+           {.background = {0, 0, 0},
             .border = {255, 255, 255},
-            .pen = 3,
-            .cutA = 240,
-            .cutB = 230,
             .content = [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }},
            play, show);
 }
 
 void GamePainter::PaintNMoveBox(const Play& play, Show& show) {
   PaintBox(kMsgGreatMove,
-           {.mask = PictureName::PerfBox,
-            .w = kPerfW,
-            .h = kPerfH,
-            .background = {0, 100, 0},
+           {.background = {0, 100, 0},
             .streaks = 10,
             .spacing = 200,
             .speed = 35,
@@ -204,19 +170,13 @@ void GamePainter::PaintNMoveBox(const Play& play, Show& show) {
             .up = PictureName::NMoveSlash,
             .down = PictureName::NMoveSlashUD,
             .border = {0, 255, 0},
-            .pen = 3,
-            .cutA = 240,
-            .cutB = 230,
             .content = [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }},
            play, show);
 }
 
 void GamePainter::PaintExBox(const Play& play, Show& show) {
   PaintBox(kMsgExcellent,
-           {.mask = PictureName::PerfBox,
-            .w = kPerfW,
-            .h = kPerfH,
-            .background = {180, 180, 0},
+           {.background = {180, 180, 0},
             .streaks = 10,
             .spacing = 200,
             .speed = 35,
@@ -224,29 +184,15 @@ void GamePainter::PaintExBox(const Play& play, Show& show) {
             .up = PictureName::XMoveSlash,
             .down = PictureName::XMoveSlashUD,
             .border = {255, 255, 0},
-            .pen = 3,
-            .cutA = 240,
-            .cutB = 230,
             .content = [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }},
            play, show);
 }
 
 void GamePainter::PaintPairKing(const Play& play, Show& show) {
   PaintBox(kMsgPairKing,
-           {.mask = PictureName::PerfBox,
-            .w = kPerfW,
-            .h = kPerfH,
-            .background = {255, 255, 0},
-            .streaks = 0,
-            .spacing = 0,
-            .speed = 0,
-            .reentry = 0,
-            .up = PictureName::PerfSlash,
-            .down = PictureName::PerfSlashUD,
+           {.background = {255, 255, 0},
             .border = {180, 180, 0},
             .pen = 8,
-            .cutA = 240,
-            .cutB = 230,
             .content =
                 [](Canvas& pic) {
                   Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
