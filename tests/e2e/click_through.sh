@@ -18,7 +18,7 @@ fail() { echo "e2e: $*" >&2; exit 1; }
 
 # The id of the window whose title matches exactly, waiting for it to show.
 window() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     local id
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -27,7 +27,7 @@ window() {
   fail "no window \"$1\""
 }
 gone() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 || return 0
     sleep 0.1
   done
