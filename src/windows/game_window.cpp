@@ -65,16 +65,19 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   // The other timers wake a resting board only when they change something a tick would show, and
   // do nothing for a hidden window they left as it was. The game clock's count shows only in the
   // game-over box, which stops the clock.
-  const auto other = [this](void (Game::*step)()) {
+  const auto other = [this](const auto& step) {
     GameSnapshot before = m_game.Snapshot();
-    (m_game.*step)();
+    step();
     before.play.GameTime = m_game.play.GameTime;
     if (m_game.Snapshot() == before && (m_resting || !isVisible())) return;
     AfterEngine();
   };
-  connect(&m_timer2, &QTimer::timeout, this, [other] { other(&Game::Timer2Tick); });
-  connect(&m_timer3, &QTimer::timeout, this, [other] { other(&Game::Timer3Tick); });
-  connect(&m_echoTimer, &QTimer::timeout, this, [other] { other(&Game::EchoTimerTick); });
+  connect(&m_timer2, &QTimer::timeout, this,
+          [this, other] { other([this] { m_game.Timer2Tick(); }); });
+  connect(&m_timer3, &QTimer::timeout, this,
+          [this, other] { other([this] { m_game.Timer3Tick(); }); });
+  connect(&m_echoTimer, &QTimer::timeout, this,
+          [this, other] { other([this] { m_game.EchoTimerTick(); }); });
   m_timer3.start();
   setMouseTracking(true);
   SetSize(1);
