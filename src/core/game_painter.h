@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "core/grid.h"
@@ -28,6 +30,12 @@ struct GameCanvases {
 };
 
 inline constexpr double kBoardTwips = 5000;
+
+// Thousands separators: at most two commas.
+std::string Commatise(std::string_view number);
+std::string Commatise(std::int64_t number);
+// hh:mm:ss of a number of seconds; hours beyond 99 keep their last two digits.
+std::string GetGameTime(std::int64_t seconds);
 
 // What the game-over box shows besides the game's own figures: the player's records it compares
 // them with, the rank word of the game's hi-score position and the level reached.
@@ -52,6 +60,9 @@ class GamePainter {
                 double psz = 0, int glowFrame = -1);
   // The off-screen board onto the visible board, visibleWidth twips wide.
   void StretchGrid(double visibleWidth);
+  // The level gauge: its grey socket, the ring filled as far as the shown experience and the
+  // level's number.
+  void PaintLvBox(const Play& play, const Show& show);
   // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
   // level-up, later ticks to grey.
   void DrawEXPCircle(double lvp, int flashTick);
@@ -62,6 +73,8 @@ class GamePainter {
   void PaintBits(Show& show);
   // The target hand's tiles on the five target tile canvases.
   void PaintTarget(const Play& play);
+  // The echo read-out's text: the chain's length and the multiplier.
+  void RefreshEcho(const Play& play, Show& show);
 
   // The pop-up boxes' steps: each fades in while its code is shown and out after it is
   // dismissed, and draws onto the off-screen board.
