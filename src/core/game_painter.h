@@ -1,7 +1,8 @@
 // The game screen's canvases and the drawing that changes nothing the rules read: one tile of the
-// board, the stretch of the off-screen board onto the visible one, the gauge's ring, the flying
-// tiles, the target's tiles, the pop-up boxes and the game-over box. The game draws through it;
-// the tutorial's pictures use it alone.
+// board, the stretch of the off-screen board onto the visible one, the level gauge, the floating
+// score, the burning tiles, the selection's outline, the flying tiles, the target's tiles, the
+// echo read-out's text, the pop-up boxes and the game-over box. It reads the play and writes only
+// what is shown; the game draws through it and the tutorial's pictures use it alone.
 #pragma once
 
 #include <array>
@@ -69,6 +70,13 @@ class GamePainter {
   // A small tile of a box, from its cell code, on the box drawing canvas.
   void PaintMiniTile(double x, double y, const std::string& tile);
 
+  // The floating score of the last hand at its frame, rising from the hand's first cell.
+  void PaintTScore(const Play& play, const Show& show);
+  // The burning tiles of the burn list at the burn animation's frame, shrinking after frame 6.
+  void PaintBurns(const Play& play, const Show& show);
+  // The selection's outline around cells (x1, y1) to (x2, y2), in its flash colour, or red while
+  // a missed hand's flash counts down.
+  void PaintSel(int x1, int y1, int x2, int y2, Show& show);
   // The flying tiles of the last scoring hand: one step of their flight.
   void PaintBits(Show& show);
   // The target hand's tiles on the five target tile canvases.
