@@ -161,6 +161,9 @@ class Game {
  private:
   void Commit(int x1, int y1, int x2, int y2);
   void GreatMoveTest(double base, bool isTarget);
+  // One quarter cell of gravity: each empty cell takes the tile above it, or a new tile at the
+  // top, and falling tiles come down a quarter.
+  void DropTiles();
   void SpawnTile(int column);
   void EndGame();
   // The profile's records (best score, most hands, highest target, level, longest game) with the

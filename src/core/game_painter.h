@@ -59,6 +59,11 @@ class GamePainter {
   // multiplier block glows with glowFrame 0..4.
   void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
                 double psz = 0, int glowFrame = -1);
+  // The board's ground picture on the off-screen board, under everything drawn there.
+  void PaintBoardGround();
+  // The board's tiles where they fall or collapse, multiplier blocks glowing, volatiles last and
+  // shaking.
+  void PaintBoard(const Play& play, const Show& show);
   // The off-screen board onto the visible board, visibleWidth twips wide.
   void StretchGrid(double visibleWidth);
   // The level gauge: its grey socket, the ring filled as far as the shown experience and the
