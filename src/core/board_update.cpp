@@ -57,7 +57,7 @@ void Game::UpdGrid(Request request) {
     play.LastBurnHands = play.HandsMade;
     play.DoingBurns = 1;
     DoBurns();
-    m_painter.PBox().Cls();
+    m_painter.ClearBoard();
   }
 }
 

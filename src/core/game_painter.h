@@ -59,6 +59,8 @@ class GamePainter {
   // multiplier block glows with glowFrame 0..4.
   void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
                 double psz = 0, int glowFrame = -1);
+  // The off-screen board cleared to its background.
+  void ClearBoard() { m_pBox->Cls(); }
   // The board's ground picture on the off-screen board, under everything drawn there.
   void PaintBoardGround();
   // The board's tiles where they fall or collapse, multiplier blocks glowing, volatiles last and
