@@ -1,5 +1,5 @@
-// The tutorial's demonstration pictures, built from the game's own look: a game that only paints
-// puts the tiles, the target tiles, the gauge and the echo read-out's text on Qt canvases exactly
+// The tutorial's demonstration pictures, built from the game's own look: the game's painter puts
+// the tiles, the target tiles, the gauge and the echo read-out's text on Qt canvases exactly
 // as the game's screen shows them, over the side panel's bars laid on the tutorial pane's teal.
 #include <QPainter>
 #include <array>
@@ -13,11 +13,11 @@
 #include "assets/picture_drawing.h"
 #include "assets/qt_pictures.h"
 #include "assets/side_panel.h"
-#include "core/game.h"
+#include "core/game_painter.h"
+#include "core/game_state.h"
+#include "core/grid.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
-#include "profile/hi_scores.h"
-#include "profile/profile.h"
 #include "screen/box_text.h"
 
 namespace korvu {
@@ -49,14 +49,13 @@ const PictureSource& GamePictures() {
   return pictures;
 }
 
-// A game that only paints, on the canvases it is given.
-struct PaintingGame {
-  explicit PaintingGame(const GameCanvases& canvases) { game.SetCanvases(canvases); }
-  Profile profile;
-  HiScoreList hiScores;
-  Random random;
+// The game's painter on the canvases it is given, with a game's state at its start to draw.
+struct Painting {
+  explicit Painting(const GameCanvases& canvases) { painter.SetCanvases(canvases); }
   Random cosmetic;
-  Game game{profile, hiScores, random, cosmetic};
+  GamePainter painter{cosmetic};
+  Play play;
+  Show show;
 };
 
 // The number of a multiplier block on a blue tile.
@@ -98,11 +97,11 @@ QImage DrawCLvBox(int fill) {
   box.SetBackgroundPicture(&back);
   GameCanvases canvases;
   canvases.LvBox = &box;
-  PaintingGame painting(canvases);
-  painting.game.play.Lv = 3;
-  painting.game.show.GaugeNLv = 20;
-  painting.game.show.GaugeExp = painting.game.play.Exp = painting.game.show.GaugeNLv * kFills[fill];
-  painting.game.RefreshLv();
+  Painting painting(canvases);
+  painting.play.Lv = 3;
+  painting.show.GaugeNLv = 20;
+  painting.show.GaugeExp = painting.play.Exp = painting.show.GaugeNLv * kFills[fill];
+  painting.painter.PaintLvBox(painting.play, painting.show);
 
   QImage image = BlankPicture({PictureName::CLvBox, fill}, kPane);
   QPainter p(&image);
@@ -130,26 +129,25 @@ QImage DrawTargetBox(int index) {
     tiles.emplace_back(34, 34, Rgb{0, 0, 0}, &GamePictures());
     canvases.TargetTile[i] = &tiles[i];
   }
-  PaintingGame painting(canvases);
-  painting.game.RefreshTarget(Request::NewGame);  // the strip at rest
-  painting.game.play.TString.clear();
+  Painting painting(canvases);  // the strip at rest
+  painting.play.TString.clear();
   for (std::size_t at = 0; at < example.tiles.size(); at += 3)
-    painting.game.play.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
-  painting.game.painter().PaintTarget(painting.game.play);
+    painting.play.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
+  painting.painter.PaintTarget(painting.play);
 
   QPainter p(&image);
   const QRectF labelStrip = PxOf(kTargetLabelStrip, origin);
   p.fillRect(labelStrip, QColor(60, 30, 0));
   StripLabel(p, labelStrip,
-             PxOf({painting.game.show.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
-             "for " + Commatise(example.bonus) + " pts", kTargetFont,
-             painting.game.show.TLabelColour, Qt::AlignHCenter);
+             PxOf({painting.show.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
+             "for " + Commatise(example.bonus) + " pts", kTargetFont, painting.show.TLabelColour,
+             Qt::AlignHCenter);
   const QRectF tileStrip = PxOf(kTargetTileStrip, origin);
   p.fillRect(tileStrip, Qt::black);
   p.setClipRect(tileStrip);
   for (std::size_t i = 0; i < 5; ++i) {
-    p.drawImage(tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
-                                              painting.game.show.TargetTileTop[i] / kTwips),
+    p.drawImage(tileStrip.topLeft() +
+                    QPointF(kTargetTileLefts[i] / kTwips, painting.show.TargetTileTop[i] / kTwips),
                 tiles[i].image());
   }
   return image;
@@ -180,15 +178,15 @@ QImage DrawEchoPic(int index) {
   QImage image = DrawReadOutBar(BlankPicture({PictureName::EchoPic, index}, kPane),
                                 QStringLiteral("Echo"), strip);
   // The read-out of a game at level 3 after `index` echoes, white as it rests.
-  PaintingGame painting({});
-  painting.game.play.Lv = 3;
+  Painting painting({});
+  painting.play.Lv = 3;
   for (int k = 0; k < index; ++k)
-    painting.game.AddEcho();
-  painting.game.RefreshEcho();
+    RaiseEcho(painting.play);
+  painting.painter.RefreshEcho(painting.play, painting.show);
 
   QPainter p(&image);
   p.fillRect(strip, Qt::black);
-  StripLabel(p, strip, PxOf(kEchoText), painting.game.show.EchoLabel, kReadOutFont, kWhite,
+  StripLabel(p, strip, PxOf(kEchoText), painting.show.EchoLabel, kReadOutFont, kWhite,
              Qt::AlignLeft);
   return image;
 }

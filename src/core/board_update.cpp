@@ -22,7 +22,7 @@ void Game::UpdGrid(Request request) {
   }
 
   for (;;) {
-    m_painter.PBox().PaintPicture({PictureName::MyBKrnd, 0}, 930, 780, RasterOp::Copy);
+    m_painter.PaintBoardGround();
 
     show.ColOff = {};
     if (play.GameOver == 1) {
@@ -41,43 +41,8 @@ void Game::UpdGrid(Request request) {
     }
 
     if (play.DoingBurns == 1) PaintBurns();
-
-    for (int c = kCols - 1; c >= 0; --c) {
-      for (int r = kRows - 1; r >= 0; --r) {
-        double& drop = play.GridDrop[c][r];
-        if (play.Grid[c][r].Empty() && drop == 0 && play.DoingBurns == 0) {
-          drop = 0.75;
-          if (r > 0) {
-            play.Grid[c][r] = play.Grid[c][r - 1];
-            play.GridSpcl[c][r] = play.GridSpcl[c][r - 1];
-            play.GridSpcl[c][r - 1] = Marker::None;
-            play.Grid[c][r - 1] = kEmpty;
-          } else {
-            SpawnTile(c);
-          }
-        } else if (drop != 0) {
-          drop -= 0.25;
-        }
-        const Tile tile = play.Grid[c][r];
-        const Marker mark = play.GridSpcl[c][r];
-        if (!tile.Empty() && !IsVolatile(mark)) {
-          m_painter.DrawTile(c, r - show.ColOff[c] - drop, tile.colour, tile.number, mark, 0,
-                             show.GlowFrame);
-        }
-      }
-    }
-
-    // Volatiles last, so their shaking overlaps the neighbours. A burned cell can keep a
-    // volatile's mark until a tile falls into it; there is nothing to draw there.
-    for (int c = kCols - 1; c >= 0; --c) {
-      for (int r = kRows - 1; r >= 0; --r) {
-        const Tile tile = play.Grid[c][r];
-        if (IsVolatile(play.GridSpcl[c][r]) && !tile.Empty()) {
-          m_painter.DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number,
-                             play.GridSpcl[c][r]);
-        }
-      }
-    }
+    DropTiles();
+    m_painter.PaintBoard(play, show);
 
     if (play.AbleAction != 0) return;
     if (ChkGrav()) return;
@@ -92,7 +57,28 @@ void Game::UpdGrid(Request request) {
     play.LastBurnHands = play.HandsMade;
     play.DoingBurns = 1;
     DoBurns();
-    m_painter.PBox().Cls();
+    m_painter.ClearBoard();
+  }
+}
+
+void Game::DropTiles() {
+  for (int c = kCols - 1; c >= 0; --c) {
+    for (int r = kRows - 1; r >= 0; --r) {
+      double& drop = play.GridDrop[c][r];
+      if (play.Grid[c][r].Empty() && drop == 0 && play.DoingBurns == 0) {
+        drop = 0.75;
+        if (r > 0) {
+          play.Grid[c][r] = play.Grid[c][r - 1];
+          play.GridSpcl[c][r] = play.GridSpcl[c][r - 1];
+          play.GridSpcl[c][r - 1] = Marker::None;
+          play.Grid[c][r - 1] = kEmpty;
+        } else {
+          SpawnTile(c);
+        }
+      } else if (drop != 0) {
+        drop -= 0.25;
+      }
+    }
   }
 }
 

@@ -68,14 +68,18 @@ void Game::PaintSel(Request request) {
     Commit(x1, y1, x2, y2);
     if (play.CSelStart.empty()) return;  // committed: no outline on the hand's last tick
   }
+  m_painter.PaintSel(x1, y1, x2, y2, show);
+}
+
+void GamePainter::PaintSel(int x1, int y1, int x2, int y2, Show& show) {
   Rgb colour = kFlashColours[show.SelFlash];
   if (show.SelMissFlash > 0) {
     colour = kMissColour;
     show.SelMissFlash -= 1;
   }
-  m_painter.PBox().SetDrawWidth(3);
-  m_painter.PBox().Line(500.0 * x1, 500.0 * y1, std::min(500.0 * x2 + 500, 4950.0),
-                        std::min(500.0 * y2 + 500, 4950.0), colour, LineKind::Box);
+  m_pBox->SetDrawWidth(3);
+  m_pBox->Line(500.0 * x1, 500.0 * y1, std::min(500.0 * x2 + 500, 4950.0),
+               std::min(500.0 * y2 + 500, 4950.0), colour, LineKind::Box);
 }
 
 void Game::Commit(int x1, int y1, int x2, int y2) {

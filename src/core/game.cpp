@@ -88,7 +88,7 @@ void Game::ResetGame() {
 }
 
 void Game::Timer1Tick() {
-  m_painter.PBox().Cls();
+  m_painter.ClearBoard();
   ChkLevelUp();
   UpdGrid();
   PaintSel();

@@ -35,11 +35,6 @@ const std::array<TargetRow, kTargetRows>& TList();
 // Cooldown lengths in hands by level (index Lv - 1; 13 and above share the last).
 int BurnLv(int level);
 
-// Thousands separators: at most two commas.
-std::string Commatise(std::string_view number);
-std::string Commatise(std::int64_t number);
-// hh:mm:ss of a number of seconds; hours beyond 99 keep their last two digits.
-std::string GetGameTime(std::int64_t seconds);
 // A line's cell codes joined in board order (left to right or top to bottom), and joined in
 // reverse tile order; echoes and targets compare a hand with both.
 struct LineTexts {
@@ -48,9 +43,6 @@ struct LineTexts {
   int n = 0;
 };
 LineTexts ReadLineTexts(const Board<Tile>& grid, int x1, int y1, int x2, int y2);
-
-// A number rounded to 15 significant digits, as the echo multiplier is stored.
-double Round15(double value);
 
 class Game {
  public:
@@ -169,6 +161,9 @@ class Game {
  private:
   void Commit(int x1, int y1, int x2, int y2);
   void GreatMoveTest(double base, bool isTarget);
+  // One quarter cell of gravity: each empty cell takes the tile above it, or a new tile at the
+  // top, and falling tiles come down a quarter.
+  void DropTiles();
   void SpawnTile(int column);
   void EndGame();
   // The profile's records (best score, most hands, highest target, level, longest game) with the

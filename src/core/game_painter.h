@@ -1,11 +1,14 @@
 // The game screen's canvases and the drawing that changes nothing the rules read: one tile of the
-// board, the stretch of the off-screen board onto the visible one, the gauge's ring, the flying
-// tiles, the target's tiles, the pop-up boxes and the game-over box. The game draws through it;
-// the tutorial's pictures use it alone.
+// board, the stretch of the off-screen board onto the visible one, the level gauge, the floating
+// score, the burning tiles, the selection's outline, the flying tiles, the target's tiles, the
+// echo read-out's text, the pop-up boxes and the game-over box. It reads the play and writes only
+// what is shown; the game draws through it and the tutorial's pictures use it alone.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "core/grid.h"
@@ -29,6 +32,12 @@ struct GameCanvases {
 
 inline constexpr double kBoardTwips = 5000;
 
+// Thousands separators: at most two commas.
+std::string Commatise(std::string_view number);
+std::string Commatise(std::int64_t number);
+// hh:mm:ss of a number of seconds; hours beyond 99 keep their last two digits.
+std::string GetGameTime(std::int64_t seconds);
+
 // What the game-over box shows besides the game's own figures: the player's records it compares
 // them with, the rank word of the game's hi-score position and the level reached.
 struct GameOverFacts {
@@ -50,18 +59,37 @@ class GamePainter {
   // multiplier block glows with glowFrame 0..4.
   void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
                 double psz = 0, int glowFrame = -1);
+  // The off-screen board cleared to its background.
+  void ClearBoard() { m_pBox->Cls(); }
+  // The board's ground picture on the off-screen board, under everything drawn there.
+  void PaintBoardGround();
+  // The board's tiles where they fall or collapse, multiplier blocks glowing, volatiles last and
+  // shaking.
+  void PaintBoard(const Play& play, const Show& show);
   // The off-screen board onto the visible board, visibleWidth twips wide.
   void StretchGrid(double visibleWidth);
+  // The level gauge: its grey socket, the ring filled as far as the shown experience and the
+  // level's number.
+  void PaintLvBox(const Play& play, const Show& show);
   // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
   // level-up, later ticks to grey.
   void DrawEXPCircle(double lvp, int flashTick);
   // A small tile of a box, from its cell code, on the box drawing canvas.
   void PaintMiniTile(double x, double y, const std::string& tile);
 
+  // The floating score of the last hand at its frame, rising from the hand's first cell.
+  void PaintTScore(const Play& play, const Show& show);
+  // The burning tiles of the burn list at the burn animation's frame, shrinking after frame 6.
+  void PaintBurns(const Play& play, const Show& show);
+  // The selection's outline around cells (x1, y1) to (x2, y2), in its flash colour, or red while
+  // a missed hand's flash counts down.
+  void PaintSel(int x1, int y1, int x2, int y2, Show& show);
   // The flying tiles of the last scoring hand: one step of their flight.
   void PaintBits(Show& show);
   // The target hand's tiles on the five target tile canvases.
   void PaintTarget(const Play& play);
+  // The echo read-out's text: the chain's length and the multiplier.
+  void RefreshEcho(const Play& play, Show& show);
 
   // The pop-up boxes' steps: each fades in while its code is shown and out after it is
   // dismissed, and draws onto the off-screen board.

@@ -209,4 +209,9 @@ struct GameSnapshot {
   friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };
 
+// A number rounded to 15 significant digits, as the echo multiplier is stored.
+double Round15(double value);
+// One more echo: the chain one longer and the multiplier raised by the level's step.
+void RaiseEcho(Play& play);
+
 }  // namespace korvu

@@ -26,9 +26,13 @@ void Game::ChkEcho(int x1, int y1, int x2, int y2) {
   play.EchoPrevHand = std::move(hand.fwd);
 }
 
-void Game::AddEcho() {
+void RaiseEcho(Play& play) {
   play.EchoProg += 1;
   play.EchoMultiplier = Round15(play.EchoMultiplier + 0.05 * play.Lv);
+}
+
+void Game::AddEcho() {
+  RaiseEcho(play);
   m_profile.TotalEchoUps += 1;
   if (play.EchoMultiplier > m_profile.LargestEcho) m_profile.LargestEcho = play.EchoMultiplier;
   FlashEcho({0, 255, 0});
@@ -46,6 +50,10 @@ void Game::EchoTimerTick() {
 }
 
 void Game::RefreshEcho() {
+  m_painter.RefreshEcho(play, show);
+}
+
+void GamePainter::RefreshEcho(const Play& play, Show& show) {
   const std::string m = play.EchoMultiplier == 1 ? "1.0" : NumText(play.EchoMultiplier);
   show.EchoLabel = std::to_string(play.EchoProg) + "     (x" + m + ")";
 }

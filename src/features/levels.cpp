@@ -55,17 +55,21 @@ void Game::RefreshLv(Request request) {
     show.GaugeNLv = static_cast<double>(play.NLv);
   }
 
-  m_painter.LvBox().Cls();
-  m_painter.LvBox().SetDrawWidth(4);
-  m_painter.LvBox().Circle(2995, 385, 320, {40, 40, 40});
+  m_painter.PaintLvBox(play, show);
+}
+
+void GamePainter::PaintLvBox(const Play& play, const Show& show) {
+  m_lvBox->Cls();
+  m_lvBox->SetDrawWidth(4);
+  m_lvBox->Circle(2995, 385, 320, {40, 40, 40});
   if (show.GaugeNLv != 0) {
     const double r = show.GaugeExp / show.GaugeNLv;
-    if (r != 0) m_painter.DrawEXPCircle(r, show.GaugeFlash);
+    if (r != 0) DrawEXPCircle(r, show.GaugeFlash);
   }
-  m_painter.LvBox().SetForeColor(kWhite);
+  m_lvBox->SetForeColor(kWhite);
   const std::string level = std::to_string(play.Lv);
-  m_painter.LvBox().SetCurrent(level.size() >= 2 ? 2830 : 2915, 200);
-  m_painter.LvBox().Print(level);
+  m_lvBox->SetCurrent(level.size() >= 2 ? 2830 : 2915, 200);
+  m_lvBox->Print(level);
 }
 
 void GamePainter::DrawEXPCircle(double lvp, int flashTick) {

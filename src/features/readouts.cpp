@@ -64,16 +64,20 @@ void Game::PaintTScore() {
     show.TScoreFrame = 0;
   }
   show.TScoreFrame += 1;
-  const int f = show.TScoreFrame;
   if (play.TYVal < 2) play.TYVal = 2;
   if (play.TXVal > 8) play.TXVal = 8;
-  const double x0 = 500.0 * play.TXVal + 200;
-  const double y = 570.0 * play.TYVal - 490 - 23.0 * f;
-  if (f > 20) {
+  if (show.TScoreFrame > 20) {
     play.TScore = 0;
     show.TScoreFrame = 0;
     return;
   }
+  m_painter.PaintTScore(play, show);
+}
+
+void GamePainter::PaintTScore(const Play& play, const Show& show) {
+  const int f = show.TScoreFrame;
+  const double x0 = 500.0 * play.TXVal + 200;
+  const double y = 570.0 * play.TYVal - 490 - 23.0 * f;
   const int k = f < 15 ? 0 : f - 14;
   const std::string digits = std::to_string(play.TScore);
   const auto digitAt = [&](std::size_t i) {
@@ -86,15 +90,14 @@ void Game::PaintTScore() {
     if (d == 0) continue;
     const double cx = x0 + 190.3 * static_cast<double>(i) + 173 / 2.0;
     const double cy = y + 220.4 / 2;
-    m_painter.PBox().PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315,
-                                  270.0 * k, 315.0 * (d - 1), 270, 315, RasterOp::And);
+    m_pBox->PaintPicture({PictureName::TBoxMask, 0}, cx - 135, cy - 157.5, 270, 315, 270.0 * k,
+                         315.0 * (d - 1), 270, 315, RasterOp::And);
   }
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const int d = digitAt(i);
     if (d == 0) continue;
-    m_painter.PBox().PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y,
-                                  173, 220.4, 20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173,
-                                  220.4, RasterOp::Or);
+    m_pBox->PaintPicture({PictureName::TBox, 0}, x0 + 190.3 * static_cast<double>(i), y, 173, 220.4,
+                         20 + 173.0 * k, 220.4 * (d - 1) + 19.0 * d, 173, 220.4, RasterOp::Or);
   }
 }
 

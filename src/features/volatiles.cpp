@@ -86,6 +86,15 @@ void Game::EndGame() {
 
 void Game::PaintBurns() {
   show.BurnFrame += 1;
+  m_painter.PaintBurns(play, show);
+  if ((show.BurnFrame - 7) / 11.0 >= 0.95) {
+    show.BurnFrame = 0;
+    play.DoingBurns = 0;
+    play.BurnList.clear();
+  }
+}
+
+void GamePainter::PaintBurns(const Play& play, const Show& show) {
   const double f = (show.BurnFrame - 7) / 11.0;
   for (const std::string& entry : play.BurnList) {
     const std::optional<Tile> tile = ParseCellCode(entry.size() == 4 ? entry.substr(2) : "");
@@ -96,15 +105,10 @@ void Game::PaintBurns() {
     const int x = entry[0] - '0';
     const int y = entry[1] - '0';
     if (show.BurnFrame < 7) {
-      m_painter.DrawTile(x, y, tile->colour, tile->number);
+      DrawTile(x, y, tile->colour, tile->number);
     } else {
-      m_painter.DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
+      DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
     }
-  }
-  if (f >= 0.95) {
-    show.BurnFrame = 0;
-    play.DoingBurns = 0;
-    play.BurnList.clear();
   }
 }
 

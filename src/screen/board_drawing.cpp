@@ -1,5 +1,5 @@
-// The game painter: its canvases, one tile drawn into the off-screen board, and the stretch onto
-// the visible board.
+// The game painter: its canvases, one tile drawn into the off-screen board, the board's ground
+// and its tiles, and the stretch onto the visible board.
 #include <algorithm>
 #include <cmath>
 
@@ -68,6 +68,35 @@ void GamePainter::StretchGrid(double visibleWidth) {
   m_pBox2->Cls();
   m_pBox2->Blit(*m_pBox, {0, 0, side, side}, {0, 0, kBoardTwips / 15, kBoardTwips / 15},
                 RasterOp::Copy);
+}
+
+void GamePainter::PaintBoardGround() {
+  m_pBox->PaintPicture({PictureName::MyBKrnd, 0}, 930, 780, RasterOp::Copy);
+}
+
+void GamePainter::PaintBoard(const Play& play, const Show& show) {
+  for (int c = kCols - 1; c >= 0; --c) {
+    for (int r = kRows - 1; r >= 0; --r) {
+      const Tile tile = play.Grid[c][r];
+      const Marker mark = play.GridSpcl[c][r];
+      if (!tile.Empty() && !IsVolatile(mark)) {
+        DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number, mark, 0,
+                 show.GlowFrame);
+      }
+    }
+  }
+
+  // Volatiles last, so their shaking overlaps the neighbours. A burned cell can keep a
+  // volatile's mark until a tile falls into it; there is nothing to draw there.
+  for (int c = kCols - 1; c >= 0; --c) {
+    for (int r = kRows - 1; r >= 0; --r) {
+      const Tile tile = play.Grid[c][r];
+      if (IsVolatile(play.GridSpcl[c][r]) && !tile.Empty()) {
+        DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number,
+                 play.GridSpcl[c][r]);
+      }
+    }
+  }
 }
 
 }  // namespace korvu
