@@ -109,13 +109,17 @@ void Game::Timer1Tick() {
   m_painter.StretchGrid(host.VisibleBoardWidth);
 }
 
-bool Game::TickWasIdle(const GameSnapshot& before, std::uint64_t boardDraws) const {
-  if (m_random.Draws() != boardDraws) return false;
+bool Game::HasMarkers() const {
   for (const auto& column : play.GridSpcl) {
     for (const Marker mark : column) {
-      if (mark != Marker::None) return false;
+      if (mark != Marker::None) return true;
     }
   }
+  return false;
+}
+
+bool Game::TickWasIdle(const GameSnapshot& before, std::uint64_t boardDraws) const {
+  if (m_random.Draws() != boardDraws || HasMarkers()) return false;
   if (before.play != play || before.host != host) return false;
   if (before.show.GlowFrame == show.GlowFrame) return before.show == show;
   Show same = before.show;

@@ -76,6 +76,9 @@ class Game {
   // after an idle one are idle too until an input or another timer changes the state, so a
   // window may skip them and draw nothing.
   bool TickWasIdle(const GameSnapshot& before, std::uint64_t boardDraws) const;
+  // Whether a multiplier block or a volatile is on the board: such a board never rests, so a
+  // tick that starts with one need not be compared with the state before it.
+  bool HasMarkers() const;
   std::uint64_t BoardDraws() const { return m_random.Draws(); }
   void Timer2Tick();     // the game clock
   void Timer3Tick();     // the leave-game panel's watch

@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <optional>
 #include <utility>
 
 #include "assets/side_panel.h"
@@ -174,10 +176,13 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::Tick() {
-  const GameSnapshot before = m_game.Snapshot();
+  // A board with a block or a volatile never rests (if the tick removed the last one, the state
+  // changed): the copy of the state is taken only when the tick may find the board at rest.
+  std::optional<GameSnapshot> before;
+  if (!m_game.HasMarkers()) before = m_game.Snapshot();
   const std::uint64_t draws = m_game.BoardDraws();
   m_game.Timer1Tick();
-  m_idleTick = m_game.TickWasIdle(before, draws);
+  m_idleTick = before && m_game.TickWasIdle(*before, draws);
   AfterEngine();
 }
 
