@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <optional>
 #include <utility>
 
 #include "assets/side_panel.h"
