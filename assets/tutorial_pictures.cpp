@@ -16,6 +16,7 @@
 #include "core/game_painter.h"
 #include "core/game_state.h"
 #include "core/grid.h"
+#include "core/tile_drawing.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
 #include "screen/box_text.h"
@@ -194,17 +195,13 @@ QImage DrawEchoPic(int index) {
 QImage DrawGridPic(int state) {
   QtCanvas board(PictureWidthPx({PictureName::GridPic, state}),
                  PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &GamePictures());
-  GameCanvases canvases;
-  canvases.PBox = &board;
   Random cosmetic;
-  GamePainter painter(cosmetic);
-  painter.SetCanvases(canvases);
   // From the bottom-right cell, as the board is drawn, so that neighbours overlap alike.
   const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
   for (int c = 5; c >= 0; --c) {
     for (int r = 5; r >= 0; --r) {
       const Tile tile = LetteredTile(std::string_view(rows[r]).substr(3 * c, 2));
-      if (!tile.Empty()) painter.DrawTile(c, r, tile.colour, tile.number);
+      if (!tile.Empty()) DrawTile(board, cosmetic, kBoardLettering, c, r, tile.colour, tile.number);
     }
   }
   return board.image();

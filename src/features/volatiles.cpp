@@ -107,7 +107,7 @@ void GamePainter::PaintBurns(const Play& play, const Show& show) {
     if (show.BurnFrame < 7) {
       DrawTile(x, y, tile->colour, tile->number);
     } else {
-      DrawTile(x, y, tile->colour, tile->number, Marker::None, f >= 1 ? 0.95 : f);
+      DrawTile(x, y, tile->colour, tile->number, Marker::None, f);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/tile_drawing.h"
 #include "menu/menu.h"
 #include "screen/box_text.h"
 
@@ -190,21 +191,7 @@ void Menu::DrawTutorialAdvanced(Canvas& area) {
 
 void Menu::DrawTile(Canvas& area, double Xpos, double YPos, int CVal, int NVal, Marker SPCL,
                     double Psz) {
-  if (Psz >= 1) Psz = 0.95;
-  double x = Xpos;
-  double y = YPos;
-  if (IsVolatile(SPCL)) {
-    x = Xpos - 0.1 + 0.2 * m_cosmetic.Uniform();
-    y = YPos - 0.1 + 0.2 * m_cosmetic.Uniform();
-  }
-  const double size = 510 * (1 - Psz);
-  area.PaintPicture({PictureName::ColourBox, std::clamp(CVal, 0, 4)}, 500 * x + 250 * Psz,
-                    500 * y + 250 * Psz, size, size, 0, 0, 500, 500, RasterOp::Copy);
-  const int grey = static_cast<int>(std::nearbyint(255 * (1 - Psz)));
-  area.SetForeColor({grey, grey, grey});
-  SetSansFont(area, 24);
-  PrintAt(area, 500 * x - 30 + (NVal == 1 ? 20 : 0), 500 * y - 20 + 400 * Psz,
-          std::to_string(NVal));
+  korvu::DrawTile(area, m_cosmetic, kTutorialLettering, Xpos, YPos, CVal, NVal, SPCL, Psz);
 }
 
 void Menu::DrawSel(Canvas& area, int X1, int Y1, int X2, int Y2) {

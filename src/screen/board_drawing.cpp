@@ -1,18 +1,9 @@
 // The game painter: its canvases, one tile drawn into the off-screen board, the board's ground
 // and its tiles, and the stretch onto the visible board.
-#include <algorithm>
-#include <cmath>
-
 #include "core/game_painter.h"
+#include "core/tile_drawing.h"
 
 namespace korvu {
-
-namespace {
-
-constexpr Rgb kMultiplierColour[5] = {
-    {255, 128, 128}, {255, 255, 128}, {128, 255, 128}, {128, 255, 255}, {255, 128, 255}};
-
-}  // namespace
 
 GamePainter::GamePainter(Random& cosmetic) : m_cosmetic(cosmetic) {
   SetCanvases({});
@@ -29,7 +20,6 @@ void GamePainter::SetCanvases(const GameCanvases& canvases) {
   for (std::size_t i = 0; i < m_targetTile.size(); ++i) {
     m_targetTile[i] = pick(canvases.TargetTile[i]);
   }
-  m_pBox->SetFont({"Rockwell", 20.25, false});
   m_lvBox->SetFont({"Arial Unicode MS", 14.25, false});
   for (Canvas* tile : m_targetTile)
     tile->SetFont({"Rockwell", 20.25, false});
@@ -37,30 +27,8 @@ void GamePainter::SetCanvases(const GameCanvases& canvases) {
 
 void GamePainter::DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl, double psz,
                            int glowFrame) {
-  double x = xPos;
-  double y = yPos;
-  if (IsVolatile(spcl)) {
-    x = xPos - 0.1 + 0.2 * m_cosmetic.Uniform();
-    y = yPos - 0.1 + 0.2 * m_cosmetic.Uniform();
-  }
-  const int colour = std::clamp(cVal, 0, 4);
-  const double left = 500 * x + 250 * psz;
-  const double top = 500 * y + 250 * psz;
-  const double size = 510 * (1 - psz);
-  m_pBox->PaintPicture({PictureName::ColourBox, colour}, left, top, size, size, 0, 0, 500, 500,
-                       RasterOp::Copy);
-  if (spcl == Marker::Multiplier && glowFrame >= 0 && glowFrame <= 4) {
-    m_pBox->PaintPicture({PictureName::GlowBox, glowFrame}, left, top, size, size, 0, 0, 500, 500,
-                         RasterOp::Lighten);
-  }
-  if (spcl == Marker::Multiplier) {
-    m_pBox->SetForeColor(kMultiplierColour[colour]);
-  } else {
-    const int grey = static_cast<int>(std::nearbyint(255 * (1 - psz)));
-    m_pBox->SetForeColor({grey, grey, grey});
-  }
-  m_pBox->SetCurrent(500 * x + 30 + (nVal == 1 ? 20 : 0), 500 * y + 20 + 400 * psz);
-  m_pBox->Print(std::to_string(nVal));
+  korvu::DrawTile(*m_pBox, m_cosmetic, kBoardLettering, xPos, yPos, cVal, nVal, spcl, psz,
+                  glowFrame);
 }
 
 void GamePainter::StretchGrid(double visibleWidth) {
