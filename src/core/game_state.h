@@ -91,7 +91,7 @@ struct Play {
   // Volatiles.
   int CoolDown = 0;
   int LvBurns = 0;
-  std::vector<std::string> BurnList;  // column, row, colour, number
+  std::vector<BurnedTile> BurnList;
 
   // Echoes.
   int EchoProg = 0;

@@ -44,6 +44,16 @@ std::optional<Cell> ParseCellRef(std::string_view ref);
 // A cell's reference, or "" for no cell (an end of the selection not set).
 std::string CellRefText(const std::optional<Cell>& cell);
 
+// A tile burned by the volatile above it: where it stood and what it was, written as the cell's
+// two digits and the tile's code, "4421".
+struct BurnedTile {
+  Cell cell;
+  Tile tile;
+
+  std::string Text() const { return cell.Ref() + tile.Code(); }
+  friend bool operator==(const BurnedTile&, const BurnedTile&) = default;
+};
+
 // Parses "x" or a two-character code; anything else is rejected.
 std::optional<Tile> ParseCellCode(std::string_view code);
 std::optional<Marker> ParseMarker(std::string_view text);

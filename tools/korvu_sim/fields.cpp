@@ -260,7 +260,7 @@ const std::vector<FieldDef<Game>>& StateFields() {
          [](const Play& s) {
            std::string out = "[";
            for (const auto& e : s.BurnList)
-             out += (out.size() > 1 ? "," : "") + JsonString(e);
+             out += (out.size() > 1 ? "," : "") + JsonString(e.Text());
            return out + "]";
          },
          nullptr}),
