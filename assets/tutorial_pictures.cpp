@@ -131,9 +131,9 @@ QImage DrawTargetBox(int index) {
     canvases.TargetTile[i] = &tiles[i];
   }
   Painting painting(canvases);  // the strip at rest
-  painting.play.TString.clear();
+  painting.play.TString = {};
   for (std::size_t at = 0; at < example.tiles.size(); at += 3)
-    painting.play.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
+    painting.play.TString.tiles.push_back(LetteredTile(example.tiles.substr(at, 2)));
   painting.painter.PaintTarget(painting.play);
 
   QPainter p(&image);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvu {
 
@@ -52,6 +53,21 @@ struct BurnedTile {
 
   std::string Text() const { return cell.Ref() + tile.Code(); }
   friend bool operator==(const BurnedTile&, const BurnedTile&) = default;
+};
+
+// The target hand: its tiles in the order the target strip shows them, and the text its written
+// form has after them: the filler "5 5 5 5 5 5 5 5 5 " for a drawn target, or whatever a saved
+// game or korvu-sim gave, kept so that the text is written back as it was read. The rules and
+// the strip use only the tiles.
+struct TargetHand {
+  std::vector<Tile> tiles;
+  std::string tail;
+
+  // The tiles' codes then the tail, as the game log, the saved game and korvu-sim write it.
+  std::string Text() const;
+  // The text's leading tile codes (no empty cell among them) as the tiles, the rest as the tail.
+  static TargetHand FromText(std::string_view text);
+  friend bool operator==(const TargetHand&, const TargetHand&) = default;
 };
 
 // Parses "x" or a two-character code; anything else is rejected.

@@ -267,9 +267,9 @@ class BurnsInPlay : public GameTest {};
 TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
   const auto rows = With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}, {7, 3, "12B"}, {7, 4, "21M"}});
   StartOn(rows);
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
   const std::string above = play.Grid[7][2].Code();
   const std::string top = play.Grid[7][0].Code();
 
@@ -300,9 +300,9 @@ TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
 
 TEST_F(BurnsInPlay, HandUnderAVolatileDropsItIntoTheBottomRowAndEndsTheGame) {
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
   int bestGames = 0;
   game.OnBestGame = [&] { ++bestGames; };
 

@@ -922,7 +922,7 @@ TEST(TutorialPictures, TargetBoxesShowTheGameWindowsTargetStrips) {
                   {"15432315", "for 10,000 pts"}};  // O5 P3 G3 O5
   GameScreen screen;
   for (int i = 0; i < 3; ++i) {
-    screen.game.play.TString = targets[i].tiles;
+    screen.game.play.TString = TargetHand::FromText(targets[i].tiles);
     screen.game.painter().PaintTarget(screen.game.play);
     screen.game.show.TLabel = targets[i].label;
     const QImage shot = screen.window.Snapshot();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "assets/qt_pictures.h"
 #include "windows/game_window.h"
@@ -120,9 +121,9 @@ int main(int argc, char** argv) {
 
     // A target made: the strip changes over 21 ticks.
     shots.Settle();
-    const std::string target = shots.game.play.TString.substr(0, 4);
-    shots.game.play.Grid[0][0] = *ParseCellCode(target.substr(0, 2));
-    shots.game.play.Grid[1][0] = *ParseCellCode(target.substr(2, 2));
+    const std::vector<Tile>& target = shots.game.play.TString.tiles;
+    shots.game.play.Grid[0][0] = target.at(0);
+    shots.game.play.Grid[1][0] = target.at(1);
     shots.Drag(0, 0, 1, 0);
     shots.Ticks(6);
     shots.Save("target_change" + suffix);

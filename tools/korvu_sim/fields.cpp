@@ -292,7 +292,11 @@ const std::vector<FieldDef<Game>>& StateFields() {
            game.show.TargetPending = pending;
            return "";
          }},
-        In(Text("TString", &Play::TString)),
+        In(FieldDef<Play>{"TString", [](const Play& s) { return JsonString(s.TString.Text()); },
+         [](Play& s, const std::string& value) -> std::string {
+           s.TString = TargetHand::FromText(value);
+           return "";
+         }}),
         In(Number("DragX", &Host::DragX)),
         In(Number("DragY", &Host::DragY)),
         In(Number("SAQframe", &Host::SAQVisible)),
