@@ -85,7 +85,7 @@ void Game::EndGame() {
 
 void Game::PaintBurns() {
   show.BurnFrame += 1;
-  m_painter.PaintBurns(play, show);
+  m_painter.PaintBurns(play);
   if ((show.BurnFrame - 7) / 11.0 >= 0.95) {
     show.BurnFrame = 0;
     play.DoingBurns = 0;
@@ -93,13 +93,13 @@ void Game::PaintBurns() {
   }
 }
 
-void GamePainter::PaintBurns(const Play& play, const Show& show) {
-  const double f = (show.BurnFrame - 7) / 11.0;
+void GamePainter::PaintBurns(const Play& play) {
+  const double f = (m_show.BurnFrame - 7) / 11.0;
   for (const BurnedTile& burned : play.BurnList) {
     const auto [x, y] = burned.cell;
     const Tile tile = burned.tile;
     if (tile.Empty()) continue;
-    if (show.BurnFrame < 7) {
+    if (m_show.BurnFrame < 7) {
       DrawTile(x, y, tile.colour, tile.number);
     } else {
       DrawTile(x, y, tile.colour, tile.number, Marker::None, f);

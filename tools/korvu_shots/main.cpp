@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     glow.window.ShowGame();
     glow.Settle();
     glow.game.play.GridSpcl[4][4] = Marker::Multiplier;
-    glow.game.show.GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
+    glow.game.painter().show().GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
     glow.Tick();
     glow.Save("glow" + suffix);
   }

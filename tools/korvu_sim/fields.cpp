@@ -192,7 +192,7 @@ auto& RoomOf(G& game) {
   if constexpr (std::is_same_v<Room, Play>) {
     return game.play;
   } else if constexpr (std::is_same_v<Room, Show>) {
-    return game.show;
+    return game.painter().show();
   } else {
     return game.host;
   }
@@ -278,7 +278,7 @@ const std::vector<FieldDef<Game>>& StateFields() {
         // "x" before the number while a fresh target waits for its first refresh.
         {"TargetProg",
          [](const Game& game) {
-           return game.show.TargetPending ? JsonString("x" + std::to_string(game.play.TargetProg))
+           return game.painter().show().TargetPending ? JsonString("x" + std::to_string(game.play.TargetProg))
                                   : JsonNumber(game.play.TargetProg);
          },
          [](Game& game, const std::string& value) -> std::string {
@@ -289,7 +289,7 @@ const std::vector<FieldDef<Game>>& StateFields() {
              return "not a target number: " + value;
            }
            game.play.TargetProg = static_cast<int>(n);
-           game.show.TargetPending = pending;
+           game.painter().show().TargetPending = pending;
            return "";
          }},
         In(FieldDef<Play>{"TString", [](const Play& s) { return JsonString(s.TString.Text()); },
