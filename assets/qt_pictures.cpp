@@ -1,15 +1,24 @@
 #include "assets/qt_pictures.h"
 
 #include "assets/picture_drawing.h"
+#include "platform/play_options.h"
 
 namespace korvu {
 
-QtPictures::QtPictures() {
+QtPictures::QtPictures() : m_optionsGeneration(PlayOptionsGeneration()) {
   for (int n = 0; n < kPictureNames; ++n)
     m_images[n].resize(PictureCount(static_cast<PictureName>(n)));
 }
 
 const QImage& QtPictures::Image(PictureRef picture) const {
+  if (m_optionsGeneration != PlayOptionsGeneration()) {
+    // The tutorial's pictures of tiles carry the colour shapes when they are on: drawn again.
+    m_optionsGeneration = PlayOptionsGeneration();
+    for (PictureName name : {PictureName::GridPic, PictureName::MultPic, PictureName::TargetBox}) {
+      for (QImage& image : m_images[static_cast<std::size_t>(name)])
+        image = QImage();
+    }
+  }
   QImage& image =
       m_images[static_cast<std::size_t>(picture.name)][static_cast<std::size_t>(picture.index)];
   if (image.isNull()) image = DrawPicture(picture);

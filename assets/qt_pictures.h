@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/qt_canvas.h"
@@ -24,6 +25,8 @@ class QtPictures final : public PictureSource {
   // One slot a picture, sized when the object is made so that the references stay put; a null
   // image is a picture not drawn yet (no picture is empty).
   mutable std::array<std::vector<QImage>, kPictureNames> m_images;
+  // The options the pictures that show tiles were drawn with.
+  mutable std::uint64_t m_optionsGeneration;
 };
 
 // One drawing function per picture name; each returns the picture at its size.

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -232,6 +233,17 @@ void QtCanvas::PSet(double x, double y, Rgb colour) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(ToQColor(colour));
   painter.drawEllipse(QPointF(px + 0.5, py + 0.5), m_drawWidth / 2.0, m_drawWidth / 2.0);
+}
+
+void QtCanvas::Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) {
+  QPolygonF shape;
+  for (const PointTw& p : points)
+    shape << QPointF(p.x / kTwipsPerPixel, p.y / kTwipsPerPixel);
+  QPainter painter(&m_image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(ToQColor(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(ToQColor(fill));
+  painter.drawPolygon(shape);
 }
 
 const QImage* QtCanvas::Picture(PictureRef picture) const {

@@ -44,6 +44,7 @@ class QtCanvas final : public Canvas {
   void Circle(double x, double y, double radius, Rgb colour, double start = 0,
               double end = 0) override;
   void PSet(double x, double y, Rgb colour) override;
+  void Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) override;
   void PaintPicture(PictureRef picture, double x, double y, RasterOp op) override;
   void PaintPicture(PictureRef picture, double x, double y, double w, double h,
                     RasterOp op) override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/qt_pictures.h"
+#include "platform/play_options.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
 
@@ -262,5 +263,22 @@ int main(int argc, char** argv) {
     window.Snapshot().save(path);
     std::cout << path.toStdString() << '\n';
   }
+  // The colour shapes: the resting board and its flying tiles, in colour and as a grey screen
+  // shows them. Last, so that every shot above is drawn without them.
+  SetPlayOptions({.colourShapes = true});
+  {
+    Shots shots(pictures, argv[1]);
+    shots.game.ResetGame();
+    shots.window.ShowGame();
+    shots.Settle();
+    shots.Save("colour_shapes_sf1");
+    const QString grey = QString(argv[1]) + "/colour_shapes_grey_sf1.png";
+    shots.window.Snapshot().convertToFormat(QImage::Format_Grayscale8).save(grey);
+    std::cout << grey.toStdString() << '\n';
+    shots.PlayBest();
+    shots.Ticks(4);
+    shots.Save("colour_shapes_flying_sf1");
+  }
+  SetPlayOptions({});
   return 0;
 }
