@@ -16,6 +16,8 @@ namespace korvu {
 
 // tiles.cpp
 QImage DrawColourBox(int colour);
+// The same tile for a screen of `scale` device pixels a pixel, devicePixelRatio set.
+QImage DrawColourBox(int colour, double scale);
 QImage DrawTargetImg(int colour);
 QImage DrawGlowBox(int frame);
 // masks.cpp

@@ -25,6 +25,18 @@ const QImage& QtPictures::Image(PictureRef picture) const {
   return image;
 }
 
+const QImage& QtPictures::Image(PictureRef picture, double scale) const {
+  if (scale == 1) return Image(picture);
+  const auto key = std::make_tuple(static_cast<int>(picture.name), picture.index, scale);
+  auto found = m_scaled.find(key);
+  if (found == m_scaled.end()) {
+    QImage drawn = DrawScaledPicture(picture, scale);
+    if (drawn.isNull()) return Image(picture);
+    found = m_scaled.emplace(key, std::move(drawn)).first;
+  }
+  return found->second;
+}
+
 bool QtPictures::Drawn(PictureRef picture) const {
   return !m_images[static_cast<std::size_t>(picture.name)][static_cast<std::size_t>(picture.index)]
               .isNull();
@@ -132,6 +144,17 @@ QImage DrawPicture(PictureRef picture) {
       return DrawGridPic(i);
   }
   return BlankPicture(picture, Qt::black);
+}
+
+QImage DrawScaledPicture(PictureRef picture, double scale) {
+  switch (picture.name) {
+    case PictureName::ColourBox:
+      return DrawColourBox(picture.index, scale);
+    case PictureName::TargetImg:
+      return picture.index < 5 ? DrawColourBox(picture.index, scale) : QImage();
+    default:
+      return QImage();
+  }
 }
 
 }  // namespace korvu

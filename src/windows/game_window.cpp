@@ -32,6 +32,16 @@ int PixelsOf(double twips) {
   return static_cast<int>(std::lround(twips / kTwips));
 }
 
+// A canvas at its size in the window's pixels, its device pixels one to one on a screen of its
+// density.
+void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas) {
+  if (canvas.scale() == 1) {
+    painter.drawImage(at, canvas.image());
+  } else {
+    painter.drawImage(QRectF(at, canvas.LogicalSize()), canvas.image());
+  }
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
@@ -132,7 +142,26 @@ void GameWindow::Resize(double sf) {
       where ? LargestFactorFor(where->availableGeometry().size(), FrameMargins()) : 2;
   m_sf = std::isfinite(sf) ? std::clamp(sf, 1.0, largest) : 1.0;
   const int side = PixelsOf(BoardSide());
+  // Every canvas draws at the screen's density, and the off-screen board at the size it is shown
+  // at, so that the stretch onto the visible board copies pixel for pixel.
+  const double dpr = devicePixelRatioF();
+  m_pBox2.SetScale(dpr);
   m_pBox2.Resize(side, side);
+  const double boardScale = m_pBox2.image().width() / m_pBox.LogicalSize().width();
+  const bool redraw = boardScale != m_pBox.scale();
+  m_pBox.SetScale(boardScale);
+  for (QtCanvas* canvas : {&m_lvBox, &m_lvPic, &m_lvMix, &m_goBox})
+    canvas->SetScale(dpr);
+  if (m_targetTile[0]->scale() != dpr) {
+    for (const auto& tile : m_targetTile)
+      tile->SetScale(dpr);
+    m_game.painter().PaintTarget(m_game.play);
+  }
+  if (redraw && m_game.host.Timer1Enabled && !m_frozen) {
+    // A resting board is drawn again at its new size.
+    m_resting = false;
+    m_timer1.start();
+  }
   m_game.host.VisibleBoardWidth = BoardSide();
   m_game.painter().StretchGrid(m_game.host.VisibleBoardWidth);
   setFixedSize(ClientSizeFor(m_sf));
@@ -236,7 +265,12 @@ bool GameWindow::RepaintIfChanged() {
   } else if (!boardSame) {
     // Only the tiles that changed: a multiplier block's glow is a tile's worth.
     const QPoint boardAt = Px(kBoardLeft, kBoardTop, 0, 0).topLeft().toPoint();
-    update(boardChange.translated(boardAt));
+    const double scale = m_pBox2.scale();
+    const QRect changed = scale == 1 ? boardChange
+                                     : QRectF(QPointF(boardChange.topLeft()) / scale,
+                                              QSizeF(boardChange.size()) / scale)
+                                           .toAlignedRect();
+    update(changed.translated(boardAt));
   }
   if (!boardSame) m_shownBoard = m_pBox2.image();
   return !panelSame || !boardSame;
@@ -385,7 +419,9 @@ void GameWindow::paintEvent(QPaintEvent*) {
 }
 
 QImage GameWindow::Snapshot() {
-  QImage image(size(), QImage::Format_RGB32);
+  const double dpr = m_pBox2.scale();
+  QImage image(dpr == 1 ? size() : (QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+  if (dpr != 1) image.setDevicePixelRatio(dpr);
   QPainter painter(&image);
   Paint(painter);
   return image;
@@ -396,7 +432,7 @@ void GameWindow::Paint(QPainter& painter) {
   painter.drawImage(0, 0, m_pictures.Image({PictureName::Marble, 0}));
   PaintSidePanel(painter);
 
-  painter.drawImage(QPointF(kBoardLeft / kTwips, kBoardTop / kTwips), m_pBox2.image());
+  DrawCanvas(painter, QPointF(kBoardLeft / kTwips, kBoardTop / kTwips), m_pBox2);
 
   // The colour legend: red to purple above the board, purple to red below it.
   painter.setRenderHint(QPainter::Antialiasing);
@@ -454,9 +490,10 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   painter.save();
   painter.setClipRect(tileStrip);
   for (int i = 0; i < 5; ++i) {
-    painter.drawImage(tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
-                                                    m_game.show.TargetTileTop[i] / kTwips),
-                      m_targetTile[i]->image());
+    DrawCanvas(painter,
+               tileStrip.topLeft() +
+                   QPointF(kTargetTileLefts[i] / kTwips, m_game.show.TargetTileTop[i] / kTwips),
+               *m_targetTile[i]);
   }
   painter.restore();
 
@@ -476,7 +513,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   readOut(PictureName::HandsMadeBar, kHandsBarAt, kHandsStrip, kHandsText,
           std::to_string(m_game.play.HandsMade), kWhite, Qt::AlignRight);
 
-  painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
+  DrawCanvas(painter, QPointF(120 / kTwips, 3840 / kTwips), m_lvBox);
 
   if (m_game.show.SelHint) {
     const QRectF strip = PxOf(kHintStrip);
