@@ -57,7 +57,6 @@ std::vector<PointTw> ShapeCorners(int colour) {
 
 }  // namespace
 
-<<<<<<< HEAD
 void DrawColourShape(Canvas& area, int cVal, double left, double top, double side) {
   const int colour = std::clamp(cVal, 0, 4);
   // A sixth of the tile for its radius (under 6 pixels on a full board tile), its left edge
@@ -71,8 +70,6 @@ void DrawColourShape(Canvas& area, int cVal, double left, double top, double sid
   area.Polygon(points, kShapeFill, kShapeEdge);
 }
 
-=======
->>>>>>> main
 void DrawTile(Canvas& area, Random& shake, const TileLettering& lettering, double xPos, double yPos,
               int cVal, int nVal, Marker spcl, double psz, int glowFrame) {
   if (psz >= 1) psz = 0.95;
