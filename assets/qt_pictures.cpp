@@ -152,6 +152,18 @@ QImage DrawScaledPicture(PictureRef picture, double scale) {
       return DrawColourBox(picture.index, scale);
     case PictureName::TargetImg:
       return picture.index < 5 ? DrawColourBox(picture.index, scale) : QImage();
+    // Pictures painted on a blank picture by a painter alone draw at any density.
+    case PictureName::MyBKrnd:
+    case PictureName::TargetPanel:
+    case PictureName::EchoBar:
+    case PictureName::TotalScoreBar:
+    case PictureName::HandsMadeBar:
+    case PictureName::LvBoxBack:
+    case PictureName::MainMenuButton:
+    case PictureName::PanelButton: {
+      const PictureScale at(scale);
+      return DrawPicture(picture);
+    }
     default:
       return QImage();
   }

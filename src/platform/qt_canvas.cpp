@@ -166,7 +166,8 @@ void QtCanvas::Cls() {
   m_image.fill(ToQColor(m_back));
   const QImage* back = m_backgroundRef ? Picture(*m_backgroundRef) : m_backgroundPicture;
   if (back != nullptr) {
-    Combine(m_image, DeviceRect(QRect(QPoint(0, 0), back->size())), *back, QRectF(back->rect()),
+    const QSize natural = (QSizeF(back->size()) / back->devicePixelRatio()).toSize();
+    Combine(m_image, DeviceRect(QRect(QPoint(0, 0), natural)), *back, QRectF(back->rect()),
             RasterOp::Copy);
   }
   m_x = 0;

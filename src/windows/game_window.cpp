@@ -418,6 +418,12 @@ void GameWindow::paintEvent(QPaintEvent*) {
   Paint(painter);
 }
 
+const QImage& GameWindow::Picture(PictureRef picture) const {
+  // Drawn for the screen's density where the picture can be; painted at its size in the
+  // window's pixels either way.
+  return m_pictures.Image(picture, m_pBox2.scale());
+}
+
 QImage GameWindow::Snapshot() {
   const double dpr = m_pBox2.scale();
   QImage image(dpr == 1 ? size() : (QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
@@ -479,7 +485,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   // Target: the frame, the label's strip and the strip of the five tiles.
   using namespace side_panel;
   const auto at = [](QPointF twips) { return twips / kTwips; };
-  painter.drawImage(at(kTargetPanelAt), m_pictures.Image({PictureName::TargetPanel, 0}));
+  painter.drawImage(at(kTargetPanelAt), Picture({PictureName::TargetPanel, 0}));
   const QRectF labelStrip = PxOf(kTargetLabelStrip);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
   StripLabel(painter, labelStrip,
@@ -501,7 +507,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   const auto readOut = [&](PictureName bar, QPointF barAt, const TwipRect& strip,
                            const TwipRect& text, const std::string& value, Rgb colour,
                            Qt::Alignment align) {
-    painter.drawImage(at(barAt), m_pictures.Image({bar, 0}));
+    painter.drawImage(at(barAt), Picture({bar, 0}));
     const QRectF stripPx = PxOf(strip);
     painter.fillRect(stripPx, Qt::black);
     StripLabel(painter, stripPx, PxOf(text), value, kReadOutFont, colour, align);
@@ -529,7 +535,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
 
   const double shift = m_pressed == Pressed::MenuButton && m_pressedInside ? 20 : 0;
   painter.drawImage(QPointF((530 + shift) / kTwips, (4840 + shift) / kTwips),
-                    m_pictures.Image({PictureName::MainMenuButton, 0}));
+                    Picture({PictureName::MainMenuButton, 0}));
   painter.restore();
 }
 
@@ -547,7 +553,7 @@ void GameWindow::PaintLeavePanel(QPainter& painter) {
     const Pressed button = static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
     const double shift = m_pressed == button && m_pressedInside ? 30 / kTwips : 0;
     painter.drawImage(PanelButtonRect(i).topLeft() + QPointF(shift, shift),
-                      m_pictures.Image({PictureName::PanelButton, i}));
+                      Picture({PictureName::PanelButton, i}));
   }
 }
 

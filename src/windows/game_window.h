@@ -84,6 +84,7 @@ class GameWindow : public QWidget {
   bool RepaintIfChanged();
   void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
+  const QImage& Picture(PictureRef picture) const;
   void PaintLeavePanel(QPainter& painter);
   // The grip sits at the window's bottom-right corner; it is placed there when the screen is
   // shown and when a drag ends, not during one.
