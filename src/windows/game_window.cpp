@@ -214,7 +214,29 @@ void GameWindow::Tick() {
   AfterEngine();
 }
 
+void GameWindow::ApplyOptions() {
+  if (m_optionsGeneration == PlayOptionsGeneration()) return;
+  m_optionsGeneration = PlayOptionsGeneration();
+  // The colour shapes come and go on the target strip at once (a strip that is changing gets its
+  // new tiles drawn by the change itself), and on a resting board with its next tick.
+  if (m_game.show.TargetAnim == 0) m_game.painter().PaintTarget(m_game.play);
+  if (m_game.host.Timer1Enabled && !m_frozen) {
+    m_resting = false;
+    m_timer1.start();
+  }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  // The options window is another window: its changes are taken when this one is active again.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    ApplyOptions();
+    RepaintIfChanged();
+  }
+  QWidget::changeEvent(event);
+}
+
 void GameWindow::AfterEngine() {
+  ApplyOptions();
   // A tick that changed nothing on the screen and nothing a later tick would change stops the
   // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
   // another timer that changed the state, a new size) starts it again.

@@ -10,6 +10,7 @@
 
 #include "assets/qt_pictures.h"
 #include "core/game.h"
+#include "platform/play_options.h"
 #include "platform/qt_canvas.h"
 
 namespace korvu {
@@ -75,11 +76,14 @@ class GameWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
 
   void AfterEngine();
+  // Takes changed options into what is shown: the target strip drawn again, the board woken.
+  void ApplyOptions();
   // Sends what changed to the screen; whether anything did.
   bool RepaintIfChanged();
   void Paint(QPainter& painter);
@@ -134,6 +138,7 @@ class GameWindow : public QWidget {
   QImage m_shownLvBox;
   std::array<QImage, 5> m_shownTiles;
   std::string m_shownReadouts;
+  std::uint64_t m_optionsGeneration = PlayOptionsGeneration();
 };
 
 }  // namespace korvu
