@@ -36,12 +36,12 @@ std::vector<PointTw> ShapeCorners(int colour) {
       around(24, 0, [](int) { return 0.92; });
       break;
     case 1:  // a triangle standing on its base, its centre lowered to sit in the corner
-      around(3, up, [](int) { return 1.15; });
+      around(3, up, [](int) { return 1.25; });
       for (PointTw& p : corners)
         p.y += 0.15;
       break;
     case 2:  // a square
-      around(4, std::numbers::pi / 4, [](int) { return 1.1; });
+      around(4, std::numbers::pi / 4, [](int) { return 1.22; });
       break;
     case 3:  // a diamond: the square on its point, taller than wide so it never reads as one
       around(4, up, [](int) { return 1.18; });

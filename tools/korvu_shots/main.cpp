@@ -1,6 +1,7 @@
 // korvu-shots DIR: plays a scripted game in the game window (offscreen unless a display is asked
 // for) and saves what the window shows at chosen moments: each pop-up box, the gauge, a target
-// change, the flying tiles and the game-over box, at size factor 1 and 2.
+// change, the flying tiles and the game-over box, at size factor 1 and 2, and last the board
+// with the colour shapes. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
