@@ -1,5 +1,7 @@
 #include "assets/qt_pictures.h"
 
+#include <algorithm>
+
 #include "assets/picture_drawing.h"
 #include "platform/play_options.h"
 
@@ -27,6 +29,18 @@ const QImage& QtPictures::Image(PictureRef picture) const {
 
 const QImage& QtPictures::Image(PictureRef picture, double scale) const {
   if (scale == 1) return Image(picture);
+  const auto recent = std::find(m_recentScales.begin(), m_recentScales.end(), scale);
+  if (recent == m_recentScales.end()) {
+    m_recentScales.insert(m_recentScales.begin(), scale);
+    if (m_recentScales.size() > 3) {
+      const double oldest = m_recentScales.back();
+      m_recentScales.pop_back();
+      std::erase_if(m_scaled,
+                    [&](const auto& entry) { return std::get<2>(entry.first) == oldest; });
+    }
+  } else {
+    std::rotate(m_recentScales.begin(), recent, recent + 1);
+  }
   const auto key = std::make_tuple(static_cast<int>(picture.name), picture.index, scale);
   auto found = m_scaled.find(key);
   if (found == m_scaled.end()) {

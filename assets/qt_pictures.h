@@ -18,8 +18,10 @@ class QtPictures final : public PictureSource {
   QtPictures();
   // The picture, drawn now if it has not been yet. The reference stays valid as long as this.
   const QImage& Image(PictureRef picture) const override;
-  // The tiles are drawn again for a dense screen or an enlarged board; other pictures come at
-  // their one size.
+  // The tiles and the pictures a painter draws alone are drawn again for a dense screen or an
+  // enlarged board; other pictures come at their one size. Pictures of the last three scales
+  // asked for are kept (a board dragged through its sizes asks for a new one every hundredth),
+  // so the reference stays valid until a fourth scale is asked for.
   const QImage& Image(PictureRef picture, double scale) const override;
   // Whether the picture has been drawn.
   bool Drawn(PictureRef picture) const;
@@ -33,6 +35,7 @@ class QtPictures final : public PictureSource {
   // The options the pictures that show tiles were drawn with.
   mutable std::uint64_t m_optionsGeneration;
   mutable std::map<std::tuple<int, int, double>, QImage> m_scaled;
+  mutable std::vector<double> m_recentScales;  // the latest first
 };
 
 // One drawing function per picture name; each returns the picture at its size.
