@@ -200,6 +200,12 @@ void GameWindow::showEvent(QShowEvent* event) {
   }
   PlaceGrip();
   QWidget::showEvent(event);
+  if (!m_framed && windowHandle() != nullptr) {
+    // Moved to a screen of another density, the canvases are drawn again at its resolution.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      if (m_pBox2.scale() != devicePixelRatioF()) Resize(m_sf);
+    });
+  }
   m_framed = true;
 }
 
