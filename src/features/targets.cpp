@@ -44,8 +44,12 @@ void Game::SetTargetLabel(int target) {
 void Game::NewTarget(int tp) {
   const int n = TList()[TargetRowIndex(tp)].tiles;
   std::string s;
-  for (int i = 0; i < n; ++i)
-    s += NewTile().Code();
+  if (TargetSource) {
+    s = TargetSource(n);
+  } else {
+    for (int i = 0; i < n; ++i)
+      s += NewTile().Code();
+  }
   s += kFiller;
   play.TString = s;
   AppendLog("T" + s + "|");
