@@ -54,6 +54,8 @@ class GamePainter {
   GamePainter& operator=(const GamePainter&) = delete;
 
   void SetCanvases(const GameCanvases& canvases);
+  // The canvases as last given (null where none was).
+  const GameCanvases& Given() const { return m_given; }
 
   // One tile on the off-screen board at cell (xPos, yPos), shrunk by psz (0 full size); a
   // multiplier block glows with glowFrame 0..4.
@@ -117,6 +119,7 @@ class GamePainter {
 
   Random& m_cosmetic;
   NullCanvas m_nowhere;
+  GameCanvases m_given;
   Canvas* m_pBox;
   Canvas* m_pBox2;
   Canvas* m_lvBox;

@@ -132,14 +132,12 @@ BestGame ParseBestFile(std::string_view plain) {
     const std::string number = std::to_string(game.Records.size() + 1);
     if (bar == std::string_view::npos) {
       throw BestFileError(
-          record.empty()
-              ? "the file is cut short after record " + std::to_string(game.Records.size()) +
-                    ": it has no closing record"
-              : "the file is cut short inside record " + number + " " + Shown(record));
+          record.empty() ? "the file is cut short after record " +
+                               std::to_string(game.Records.size()) + ": it has no closing record"
+                         : "the file is cut short inside record " + number + " " + Shown(record));
     }
     if (!IsRecord(record)) {
-      throw BestFileError("record " + number + " " + Shown(record) +
-                          " is no record of a game log");
+      throw BestFileError("record " + number + " " + Shown(record) + " is no record of a game log");
     }
     game.Records.emplace_back(record);
     at = bar + 1;

@@ -37,7 +37,7 @@ std::string JsonText(const std::string& text) {
 }  // namespace
 
 int Replay::Book::AddHiScore(double, const std::string&, double, double, double) {
-  m_replay.m_logEnd = m_replay.m_game.play.BestFile.size();
+  m_replay.m_at.logEnd = m_replay.m_game.play.BestFile.size();
   return 0;
 }
 
@@ -47,8 +47,6 @@ std::string Replay::Book::RankWord(int) const {
 
 Replay::Replay(BestGame file)
     : m_file(std::move(file)), m_game(m_records, m_book, m_random, m_cosmetic) {
-  for (std::size_t i = 0; i < m_file.Records.size(); ++i)
-    (m_file.Records[i][0] == 'T' ? m_targets : m_main).push_back(i);
   m_records.ProfileName = m_file.Closing.Name + ".dat";
   m_game.SpawnSource = [this](int column, bool allowed) { return Spawn(column, allowed); };
   m_game.TargetSource = [this](int tiles) { return Target(tiles); };
@@ -56,67 +54,64 @@ Replay::Replay(BestGame file)
   Verify();
 }
 
-std::string Replay::Where(std::size_t record) const {
-  return "record " + std::to_string(record + 1) + " " + Quoted(m_file.Records[record]);
+const std::string& Replay::Record(std::size_t i) const {
+  static const std::string kNone;
+  return i < m_file.Records.size() ? m_file.Records[i] : kNone;
 }
 
-std::string Replay::MainRecord(std::size_t i) const {
-  return i < m_main.size() ? m_file.Records[m_main[i]] : std::string();
+std::string Replay::Where(std::size_t record) const {
+  return "record " + std::to_string(record + 1) + " " + Quoted(Record(record));
 }
 
 void Replay::Fail(const std::string& message) {
-  if (m_status != Status::Running) return;
-  m_status = Status::Failed;
-  m_failure = message;
+  if (m_at.status != Status::Running) return;
+  m_at.status = Status::Failed;
+  m_at.failure = message;
 }
 
 void Replay::Verify() {
   const std::string& log = m_game.play.BestFile;
-  const std::size_t end = std::min(log.size(), m_logEnd.value_or(log.size()));
-  while (m_status == Status::Running) {
-    const std::size_t bar = log.find('|', m_logChecked);
+  const std::size_t end = std::min(log.size(), m_at.logEnd.value_or(log.size()));
+  while (m_at.status == Status::Running) {
+    const std::size_t bar = log.find('|', m_at.logChecked);
     if (bar == std::string::npos || bar >= end) return;
-    const std::string made = log.substr(m_logChecked, bar - m_logChecked);
-    m_logChecked = bar + 1;
-    m_stalled = 0;
-    const bool target = !made.empty() && made[0] == 'T';
-    std::vector<std::size_t>& stream = target ? m_targets : m_main;
-    std::size_t& next = target ? m_nextTarget : m_nextMain;
-    if (next >= stream.size()) {
-      Fail("after the log's last " + std::string(target ? "target" : "record") +
-           ", the replay wrote " + Quoted(made));
+    const std::string made = log.substr(m_at.logChecked, bar - m_at.logChecked);
+    m_at.logChecked = bar + 1;
+    m_at.stalled = 0;
+    if (m_at.next >= m_file.Records.size()) {
+      Fail("after the log's last record, the replay wrote " + Quoted(made));
       return;
     }
-    if (m_file.Records[stream[next]] != made) {
-      Fail(Where(stream[next]) + ": the replay wrote " + Quoted(made) + " there");
+    if (Record(m_at.next) != made) {
+      Fail(Where(m_at.next) + ": the replay wrote " + Quoted(made) + " there");
       return;
     }
-    ++next;
+    ++m_at.next;
   }
 }
 
 SpawnedTile Replay::Spawn(int column, bool burnsAllowed) {
   Verify();
-  const SpawnedTile stand{{0, 1}, Marker::None};  // for a game that has stopped agreeing
-  if (m_status != Status::Running) return stand;
+  // For a game that has stopped agreeing, or is over: the file ends where the game ended.
+  const SpawnedTile stand{{0, 1}, Marker::None};
+  if (m_at.status != Status::Running || m_at.logEnd) return stand;
   const std::string where = "a new tile in column " + std::to_string(column);
-  if (m_nextMain >= m_main.size()) {
+  if (m_at.next >= m_file.Records.size()) {
     Fail("the log has ended where the replay needs " + where);
     return stand;
   }
-  const std::size_t index = m_main[m_nextMain];
-  const std::string& r = m_file.Records[index];
+  const std::string& r = Record(m_at.next);
   if (r[0] != '-' || r[1] != static_cast<char>('0' + column)) {
-    Fail(Where(index) + ": the replay needs " + where + " there");
+    Fail(Where(m_at.next) + ": the replay needs " + where + " there");
     return stand;
   }
   SpawnedTile given{{r[3] - '0', r[4] - '0'}, Marker::None};
   const bool leveled = m_game.play.Lv > 1;
   if (r[5] == 'M') {
-    if (!leveled) Fail(Where(index) + ": no multiplier block enters at level 1");
+    if (!leveled) Fail(Where(m_at.next) + ": no multiplier block enters at level 1");
     given.marker = Marker::Multiplier;
   } else if (r[5] == 'b') {
-    if (!leveled || !burnsAllowed) Fail(Where(index) + ": no volatile may enter now");
+    if (!leveled || !burnsAllowed) Fail(Where(m_at.next) + ": no volatile may enter now");
     given.marker = Marker::NewVolatile;
   }
   return given;
@@ -125,16 +120,17 @@ SpawnedTile Replay::Spawn(int column, bool burnsAllowed) {
 std::string Replay::Target(int tiles) {
   Verify();
   const std::string stand(2 * static_cast<std::size_t>(std::max(tiles, 0)), '1');
-  if (m_status != Status::Running) return stand;
-  if (m_nextTarget >= m_targets.size()) {
-    Fail("the log has no more targets where the replay needs a new one");
+  if (m_at.status != Status::Running || m_at.logEnd) return stand;
+  const std::string& r = Record(m_at.next);
+  if (r.empty() || r[0] != 'T') {
+    Fail(m_at.next >= m_file.Records.size()
+             ? "the log has ended where the replay sets a new target"
+             : Where(m_at.next) + ": the replay sets a new target there");
     return stand;
   }
-  const std::size_t index = m_targets[m_nextTarget];
-  const std::string& r = m_file.Records[index];
   const std::string codes = r.substr(1, r.size() - 19);
   if (codes.size() != stand.size()) {
-    Fail(Where(index) + ": the target has " + std::to_string(codes.size() / 2) +
+    Fail(Where(m_at.next) + ": the target has " + std::to_string(codes.size() / 2) +
          " tiles where the replay's target needs " + std::to_string(tiles));
     return stand;
   }
@@ -142,23 +138,34 @@ std::string Replay::Target(int tiles) {
 }
 
 bool Replay::Wait() {
-  if (m_hurry || m_waited >= Patience) {
-    m_waited = 0;
-    m_hurry = false;
+  if (m_trying || m_at.hurry || m_at.waited >= Patience) {
+    m_at.waited = 0;
+    m_at.hurry = false;
     return false;
   }
-  ++m_waited;
+  ++m_at.waited;
   return true;
 }
 
 void Replay::BeforeTick() {
   Verify();
-  if (m_status != Status::Running) return;
+  if (m_at.status != Status::Running) return;
   Play& p = m_game.play;
   if (p.GameOver != 0 || p.AbleAction != 1) return;
-  const double cell = m_game.host.VisibleBoardWidth / kCols;
-  const auto centre = [cell](int i) { return (i + 0.5) * cell; };
-  if (p.ShowMsg > 0) {
+  const bool box = p.ShowMsg > 0;
+  if (!box && p.CheckMe != 0) return;
+  // The next hand, behind the Kor-Vu record that its commit writes before it.
+  std::size_t next = m_at.next;
+  if (Record(next) == "*3") ++next;
+  const bool handDue = !box && Record(next).starts_with("H");
+  // A hand tried ahead is judged once its target change, and any it runs into, is over: a
+  // second target hand inside a change sets no target of its own.
+  const bool changing = p.TargetProg != m_game.show.ShownTarget;
+  if (m_trying && m_triedHand && (box || handDue) && !changing) {
+    m_reachedAction = true;
+    return;
+  }
+  if (box) {
     if (p.ShowMsg == kMsgNoMoves) {
       Fail("after " + std::to_string(p.HandsMade) +
            " hands the board had no move left (\"No Moves!\"): a log does not keep the new "
@@ -166,80 +173,100 @@ void Replay::BeforeTick() {
       return;
     }
     if (Wait()) return;
-    m_game.MouseUp(1, centre(0), centre(0));
+    const double cell = m_game.host.VisibleBoardWidth / kCols;
+    m_game.MouseUp(1, cell / 2, cell / 2);
     return;
   }
-  if (p.CheckMe != 0) return;
-
-  // The next hand, behind the Kor-Vu record that its commit writes before it.
-  std::size_t next = m_nextMain;
-  if (MainRecord(next) == "*3") ++next;
-  if (next >= m_main.size() || MainRecord(next)[0] != 'H') {
-    if (m_nextMain >= m_main.size()) {
+  if (!handDue) {
+    // A level-up or a target change the game writes by itself within a few ticks.
+    if (m_at.next >= m_file.Records.size()) {
       Fail("the log ends after record " + std::to_string(m_file.Records.size()) +
            ", but the game is not over: the board waits for a hand");
-    } else if (++m_stalled > kStallTicks) {
-      Fail(Where(m_main[m_nextMain]) + ": the board waits for a hand there");
+    } else if (++m_at.stalled > kStallTicks) {
+      Fail(Where(m_at.next) + ": the board waits for a hand there");
     }
     return;
   }
-  const std::size_t record = m_main[next];
-  const auto targetsBefore = static_cast<std::size_t>(
-      std::lower_bound(m_targets.begin(), m_targets.end(), record) - m_targets.begin());
-  if (m_nextTarget < targetsBefore) {
-    // The target changes first: its animation writes it within a few ticks.
-    if (++m_stalled > kStallTicks) {
-      Fail(Where(m_targets[m_nextTarget]) + ": the board waits for a hand, not a new target");
+  if (changing) {
+    if (!m_at.delay) m_at.delay = m_trying ? 0 : ChooseDelay();
+    if (m_at.waited < *m_at.delay) {
+      ++m_at.waited;
+      return;
     }
+  } else if (Wait()) {
     return;
   }
-  if (m_nextTarget > targetsBefore) {
-    Fail(Where(record) + ": the hand came before the new target " +
-         Quoted(m_file.Records[m_targets[targetsBefore]]) + ", the replay's target came first");
-    return;
+  m_at.waited = 0;
+  m_at.delay.reset();
+  m_at.hurry = false;
+  MakeHand(next);
+}
+
+int Replay::ChooseDelay() {
+  // Long enough for any change to end: 20 steps.
+  constexpr int kLongest = 22;
+  const GameSnapshot saved = m_game.Snapshot();
+  const Progress at = m_at;
+  const Random cosmetic = m_cosmetic;
+  const GameCanvases canvases = m_game.painter().Given();
+  m_game.SetCanvases({});
+  m_trying = true;
+  int chosen = 0;
+  for (int delay = 0; delay <= kLongest; ++delay) {
+    m_at.delay = delay;
+    m_triedHand = false;
+    m_reachedAction = false;
+    for (int t = 0; t < 1000 && m_at.status == Status::Running && !m_reachedAction; ++t)
+      Tick();
+    const bool agrees = m_at.status != Status::Failed;
+    m_game.play = saved.play;
+    m_game.show = saved.show;
+    m_game.host = saved.host;
+    m_at = at;
+    m_cosmetic = cosmetic;
+    if (agrees) {
+      chosen = delay;
+      break;
+    }
   }
-  // A target changing now would come before the hand if the hand waited.
-  const bool targetComing = p.TargetProg != m_game.show.ShownTarget;
-  if (!targetComing && Wait()) return;
-  m_waited = 0;
-  MakeHand(record);
+  m_trying = false;
+  m_triedHand = false;
+  m_reachedAction = false;
+  m_game.SetCanvases(canvases);
+  return chosen;
 }
 
 void Replay::MakeHand(std::size_t record) {
-  const std::string& r = m_file.Records[record];
+  const std::string& r = Record(record);
   const double cell = m_game.host.VisibleBoardWidth / kCols;
   const auto centre = [cell](char digit) { return (digit - '0' + 0.5) * cell; };
   m_game.MouseDown(1, centre(r[1]), centre(r[2]));
   m_game.MouseMove(centre(r[3]), centre(r[4]));
   m_game.MouseUp(1, centre(r[3]), centre(r[4]));
-  m_handRecord = record;
-  m_handsBefore = m_game.play.HandsMade;
+  m_at.handRecord = record;
+  m_at.handsBefore = m_game.play.HandsMade;
+  m_triedHand = true;
 }
 
 void Replay::AfterTick() {
   Verify();
-  if (m_handRecord) {
-    const std::size_t record = *m_handRecord;
-    m_handRecord.reset();
-    if (m_status == Status::Running && m_game.play.HandsMade == m_handsBefore) {
-      const std::string& r = m_file.Records[record];
-      const std::string cells =
-          m_game.GetHand(r[1] - '0', r[2] - '0', r[3] - '0', r[4] - '0');
+  if (m_at.handRecord) {
+    const std::size_t record = *m_at.handRecord;
+    m_at.handRecord.reset();
+    if (m_at.status == Status::Running && m_game.play.HandsMade == m_at.handsBefore) {
+      const std::string& r = Record(record);
+      const std::string cells = m_game.GetHand(r[1] - '0', r[2] - '0', r[3] - '0', r[4] - '0');
       Fail(Where(record) + ": the cells " + Quoted(cells) + " make no hand on the board");
       // The selection would stay anchored on the board.
       m_game.MouseDown(2, 0, 0);
     }
   }
-  if (m_status == Status::Running && m_game.play.ShowMsg == kMsgGameOver) Finish();
+  if (m_at.status == Status::Running && m_game.play.ShowMsg == kMsgGameOver) Finish();
 }
 
 void Replay::Finish() {
-  if (m_nextMain < m_main.size()) {
-    Fail("the game ended before " + Where(m_main[m_nextMain]));
-    return;
-  }
-  if (m_nextTarget < m_targets.size()) {
-    Fail("the game ended before " + Where(m_targets[m_nextTarget]));
+  if (m_at.next < m_file.Records.size()) {
+    Fail("the game ended before " + Where(m_at.next));
     return;
   }
   const ClosingRecord& c = m_file.Closing;
@@ -252,14 +279,14 @@ void Replay::Finish() {
   };
   if (check("score", c.Score, p.Score) && check("hands", c.HandsMade, p.HandsMade) &&
       check("target", c.TargetProg, p.TargetProg)) {
-    m_status = Status::Finished;
+    m_at.status = Status::Finished;
   }
 }
 
 void Replay::Tick() {
-  if (m_status != Status::Running) return;
+  if (m_at.status != Status::Running) return;
   BeforeTick();
-  if (m_status != Status::Running) return;
+  if (m_at.status != Status::Running || m_reachedAction) return;
   m_game.Timer1Tick();
   AfterTick();
 }
@@ -267,19 +294,20 @@ void Replay::Tick() {
 Replay::Status Replay::RunToEnd(std::int64_t maxTicks) {
   // A real game spends a few dozen ticks a record at most.
   if (maxTicks < 0) maxTicks = 10000 + 100 * static_cast<std::int64_t>(m_file.Records.size());
-  for (std::int64_t t = 0; m_status == Status::Running; ++t) {
+  for (std::int64_t t = 0; m_at.status == Status::Running; ++t) {
     if (t >= maxTicks) {
       Fail("the replay did not end within " + std::to_string(maxTicks) + " ticks");
       break;
     }
     Tick();
   }
-  return m_status;
+  return m_at.status;
 }
 
 Milestones Replay::MilestonesSoFar() const {
   const std::string& log = m_game.play.BestFile;
-  return CountMilestones(SplitLog(std::string_view(log).substr(0, m_logEnd.value_or(log.size()))));
+  return CountMilestones(
+      SplitLog(std::string_view(log).substr(0, m_at.logEnd.value_or(log.size()))));
 }
 
 std::string ReplayJson(const Replay& replay) {

@@ -28,9 +28,9 @@ class Replay {
   Game& game() { return m_game; }
   const Game& game() const { return m_game; }
   const BestGame& file() const { return m_file; }
-  Status status() const { return m_status; }
+  Status status() const { return m_at.status; }
   // Why the replay stopped early: the record, what the log holds and what the game did.
-  const std::string& Failure() const { return m_failure; }
+  const std::string& Failure() const { return m_at.failure; }
 
   // Ticks the board stays at rest before a hand or a box's dismissal, as a player looks before
   // acting; 0 acts in the first tick the board allows. Waiting never changes the game, except
@@ -43,7 +43,7 @@ class Replay {
   void BeforeTick();
   void AfterTick();
   // Skips the waiting before the next hand or box: the next BeforeTick acts if it can.
-  void Hurry() { m_hurry = true; }
+  void Hurry() { m_at.hurry = true; }
   // Ticks until the replay ends; a replay that has not ended within maxTicks fails.
   Status RunToEnd(std::int64_t maxTicks = -1);
 
@@ -61,6 +61,24 @@ class Replay {
     Replay& m_replay;
   };
 
+  // Where the replay stands in the log: all of it is kept aside and put back while hands are
+  // tried out ahead.
+  struct Progress {
+    std::size_t next = 0;        // the log's next record, the one the game must write next
+    std::size_t logChecked = 0;  // characters of the game's log checked
+    // The log's length when the game entered the hi-score list: the moment the best file was
+    // written, after which the game's records are not the file's.
+    std::optional<std::size_t> logEnd;
+    Status status = Status::Running;
+    std::string failure;
+    int waited = 0;
+    int stalled = 0;
+    bool hurry = false;
+    std::optional<int> delay;  // ticks to hold the next hand, chosen by trying them
+    std::optional<std::size_t> handRecord;
+    std::int64_t handsBefore = 0;
+  };
+
   void Fail(const std::string& message);
   // Checks the records the game has written since the last check against the log.
   void Verify();
@@ -68,30 +86,20 @@ class Replay {
   std::string Target(int tiles);
   bool Wait();
   void MakeHand(std::size_t record);
+  // While a target changes, the tick a hand is made in decides where the new target falls among
+  // the records, and whether a second target hand in the change sets a target of its own: the
+  // first delay whose hand writes what the log holds up to the next action is taken.
+  int ChooseDelay();
   void Finish();
   std::string Where(std::size_t record) const;
-  std::string MainRecord(std::size_t i) const;
+  const std::string& Record(std::size_t i) const;
 
   BestGame m_file;
-  // The log's records by stream, as indexes into m_file.Records: the targets apart (a target
-  // changes at a step of its animation, wherever that falls among the new tiles), every other
-  // record in its order.
-  std::vector<std::size_t> m_main;
-  std::vector<std::size_t> m_targets;
-  std::size_t m_nextMain = 0;
-  std::size_t m_nextTarget = 0;
-  std::size_t m_logChecked = 0;  // characters of the game's log checked
-  // The log's length when the game entered the hi-score list: the moment the best file is
-  // written, after which the game's records are not the file's.
-  std::optional<std::size_t> m_logEnd;
-
-  Status m_status = Status::Running;
-  std::string m_failure;
-  int m_waited = 0;
-  int m_stalled = 0;
-  bool m_hurry = false;
-  std::optional<std::size_t> m_handRecord;
-  std::int64_t m_handsBefore = 0;
+  Progress m_at;
+  // Trying hands ahead: the game stops at the next action the player would take.
+  bool m_trying = false;
+  bool m_triedHand = false;
+  bool m_reachedAction = false;
 
   PlayerRecords m_records;
   Book m_book{*this};
