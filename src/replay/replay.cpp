@@ -50,6 +50,11 @@ Replay::Replay(BestGame file)
   m_records.ProfileName = m_file.Closing.Name + ".dat";
   m_game.SpawnSource = [this](int column, bool allowed) { return Spawn(column, allowed); };
   m_game.TargetSource = [this](int tiles) { return Target(tiles); };
+}
+
+void Replay::Start() {
+  if (m_started) return;
+  m_started = true;
   m_game.ResetGame();
   Verify();
 }
@@ -284,6 +289,10 @@ void Replay::Finish() {
 }
 
 void Replay::Tick() {
+  if (!m_started) {
+    Start();
+    return;
+  }
   if (m_at.status != Status::Running) return;
   BeforeTick();
   if (m_at.status != Status::Running || m_reachedAction) return;
@@ -292,6 +301,7 @@ void Replay::Tick() {
 }
 
 Replay::Status Replay::RunToEnd(std::int64_t maxTicks) {
+  Start();
   // A real game spends a few dozen ticks a record at most.
   if (maxTicks < 0) maxTicks = 10000 + 100 * static_cast<std::int64_t>(m_file.Records.size());
   for (std::int64_t t = 0; m_at.status == Status::Running; ++t) {

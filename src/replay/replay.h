@@ -20,7 +20,6 @@ class Replay {
  public:
   enum class Status { Running, Finished, Failed };
 
-  // Starts the game (its first tick included).
   explicit Replay(BestGame file);
   Replay(const Replay&) = delete;
   Replay& operator=(const Replay&) = delete;
@@ -37,6 +36,9 @@ class Replay {
   // that a hand the log makes before a target change is never held back past it.
   int Patience = 0;
 
+  // Starts the game, its first tick included, on the canvases the game has then; the first Tick
+  // starts it when this has not.
+  void Start();
   // One game tick with the player's action due before it, then the log's check.
   void Tick();
   // The two halves of Tick, for a window that runs the game tick itself.
@@ -97,6 +99,7 @@ class Replay {
   BestGame m_file;
   Progress m_at;
   // Trying hands ahead: the game stops at the next action the player would take.
+  bool m_started = false;
   bool m_trying = false;
   bool m_triedHand = false;
   bool m_reachedAction = false;

@@ -180,8 +180,21 @@ void GameWindow::Tick() {
   std::optional<GameSnapshot> before;
   if (!m_game.HasMarkers()) before = m_game.Snapshot();
   const std::uint64_t draws = m_game.BoardDraws();
+  BeforeTick();
   m_game.Timer1Tick();
+  AfterTick();
   m_idleTick = before && m_game.TickWasIdle(*before, draws);
+  AfterEngine();
+}
+
+void GameWindow::SetPace(int speed) {
+  m_timer1.setInterval(50 / speed);
+  m_timer2.setInterval(995 / speed);
+  m_echoTimer.setInterval(2545 / speed);
+}
+
+void GameWindow::SetPaused(bool paused) {
+  m_paused = paused;
   AfterEngine();
 }
 
@@ -190,9 +203,9 @@ void GameWindow::AfterEngine() {
   // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
   // another timer that changed the state, a new size) starts it again.
   const bool changed = RepaintIfChanged();
-  m_resting = std::exchange(m_idleTick, false) && !changed;
-  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting;
-  const bool run2 = m_game.host.Timer2Enabled && !m_frozen;
+  m_resting = std::exchange(m_idleTick, false) && !changed && !m_alwaysTick;
+  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting && !m_paused;
+  const bool run2 = m_game.host.Timer2Enabled && !m_frozen && !m_paused;
   if (run1 != m_timer1.isActive()) run1 ? m_timer1.start() : m_timer1.stop();
   if (run2 != m_timer2.isActive()) run2 ? m_timer2.start() : m_timer2.stop();
   if (m_frozen) m_timer3.stop();

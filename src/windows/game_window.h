@@ -68,6 +68,19 @@ class GameWindow : public QWidget {
   void Left();
 
  protected:
+  // For a window that plays something else than a player's game (a replay): what runs around each
+  // engine tick, the timers' pace (speed times the game's own), a pause of the game's timers,
+  // a board that keeps ticking while it rests, and the drawing of the whole window.
+  virtual void BeforeTick() {}
+  virtual void AfterTick() {}
+  void SetPace(int speed);
+  void SetPaused(bool paused);
+  bool Paused() const { return m_paused; }
+  void SetAlwaysTick(bool always) { m_alwaysTick = always; }
+  virtual void Paint(QPainter& painter);
+  void AfterEngine();
+  Game& game() { return m_game; }
+
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -79,10 +92,8 @@ class GameWindow : public QWidget {
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
 
-  void AfterEngine();
   // Sends what changed to the screen; whether anything did.
   bool RepaintIfChanged();
-  void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
   void PaintLeavePanel(QPainter& painter);
   // The grip sits at the window's bottom-right corner; it is placed there when the screen is
@@ -123,6 +134,8 @@ class GameWindow : public QWidget {
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
   bool m_frozen = false;
+  bool m_paused = false;
+  bool m_alwaysTick = false;
   // Whether the last tick was idle (Game::TickWasIdle).
   bool m_idleTick = false;
   bool m_resting = false;

@@ -33,9 +33,9 @@ class PlayedGames : public ::testing::Test {
   // Plays seed's game to its end as profile P<seed> and returns its best file's path.
   std::filesystem::path Play(int seed) {
     const std::string name = "P" + std::to_string(seed);
-    for (const std::string& line : {"create " + name, "load " + name,
-                                   "seed " + std::to_string(seed), std::string("newgame"),
-                                   std::string("autoplay")}) {
+    for (const std::string& line :
+         {"create " + name, "load " + name, "seed " + std::to_string(seed), std::string("newgame"),
+          std::string("autoplay")}) {
       Run(line);
     }
     return m_folder.path() / "BestFiles" / (name + ".best");
@@ -63,8 +63,8 @@ TEST(Replay, EveryAutoplayedGameReplaysToItsEnd) {
     // write its record during the collapse).
     korvu::Play atEnd;
     sim.game().OnBestGame = [&] { atEnd = sim.game().play; };
-    for (const std::string& line : {"seed " + std::to_string(seed), std::string("new"),
-                                    std::string("autoplay")}) {
+    for (const std::string& line :
+         {"seed " + std::to_string(seed), std::string("new"), std::string("autoplay")}) {
       ASSERT_TRUE(sim.Execute(line)) << out.str();
     }
     const korvu::Play& played = sim.game().play;
@@ -288,7 +288,8 @@ TEST_F(PlayedGames, AClosingRecordOfAnotherBuildIsRead) {
   // Another build's date format and a name with Windows-1252 letters.
   const std::string plain = Plain(Play(4));
   const std::size_t at = plain.find("|X") + 1;
-  const std::string foreign = plain.substr(0, at) + "X77|5112|15|1|Jos\xE9|90|13.12.2026|Q ~~~~~~~~~";
+  const std::string foreign =
+      plain.substr(0, at) + "X77|5112|15|1|Jos\xE9|90|13.12.2026|Q ~~~~~~~~~";
   const BestGame game = ParseBestFile(foreign);
   EXPECT_EQ(game.Closing.ProfileId, "77");
   EXPECT_EQ(game.Closing.Name, "Jos\u00e9");
