@@ -254,6 +254,7 @@ void Replay::MakeHand(std::size_t record) {
 }
 
 void Replay::AfterTick() {
+  if (!m_trying) ++m_ticks;
   Verify();
   if (m_at.handRecord) {
     const std::size_t record = *m_at.handRecord;

@@ -49,6 +49,9 @@ class Replay {
   // Ticks until the replay ends; a replay that has not ended within maxTicks fails.
   Status RunToEnd(std::int64_t maxTicks = -1);
 
+  // The game ticks the replay has run (trials ahead not counted): times 50 ms, the time the game
+  // took in play less the player's pauses.
+  std::int64_t Ticks() const { return m_ticks; }
   // What the replayed game's log has recorded so far (the closing state, once finished).
   Milestones MilestonesSoFar() const;
 
@@ -100,6 +103,7 @@ class Replay {
   Progress m_at;
   // Trying hands ahead: the game stops at the next action the player would take.
   bool m_started = false;
+  std::int64_t m_ticks = 0;
   bool m_trying = false;
   bool m_triedHand = false;
   bool m_reachedAction = false;

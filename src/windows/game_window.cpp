@@ -62,7 +62,10 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   m_timer3.setInterval(500);
   m_echoTimer.setInterval(2545);
   m_echoTimer.setSingleShot(true);
-  connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
+  connect(&m_timer1, &QTimer::timeout, this, [this] {
+    for (int i = 0; i < m_ticksPerFire && (i == 0 || m_timer1.isActive()); ++i)
+      Tick();
+  });
   // The other timers wake a resting board only when they change something a tick would show, and
   // do nothing for a hidden window they left as it was. The game clock's count shows only in the
   // game-over box, which stops the clock.
@@ -188,7 +191,10 @@ void GameWindow::Tick() {
 }
 
 void GameWindow::SetPace(int speed) {
-  m_timer1.setInterval(50 / speed);
+  // Above 2x the timer fires every 25 ms and runs several ticks, the screen showing the last: a
+  // timer of a few milliseconds would spend its time drawing frames no eye sees.
+  m_ticksPerFire = std::max(1, speed / 2);
+  m_timer1.setInterval(50 * m_ticksPerFire / speed);
   m_timer2.setInterval(995 / speed);
   m_echoTimer.setInterval(2545 / speed);
 }

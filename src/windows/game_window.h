@@ -135,6 +135,7 @@ class GameWindow : public QWidget {
   bool m_pressedInside = false;
   bool m_frozen = false;
   bool m_paused = false;
+  int m_ticksPerFire = 1;
   bool m_alwaysTick = false;
   // Whether the last tick was idle (Game::TickWasIdle).
   bool m_idleTick = false;

@@ -363,8 +363,8 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
     BringBackGame();
     return;
   }
-  if (const auto watch = WatchRect(); watch && event->button() == Qt::LeftButton &&
-                                      watch->contains(event->position())) {
+  if (const auto watch = WatchRect();
+      watch && event->button() == Qt::LeftButton && watch->contains(event->position())) {
     m_watchPressed = true;
     update();
     return;

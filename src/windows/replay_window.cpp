@@ -60,8 +60,8 @@ void ReplayWindow::NextHand() {
   const std::int64_t hands = game().play.HandsMade;
   m_replay->Hurry();
   // Each tick as the timer would run it, so the board shows every step it passes.
-  for (int t = 0; t < 2000 && game().play.HandsMade == hands &&
-                  m_replay->status() == Replay::Status::Running;
+  for (int t = 0;
+       t < 2000 && game().play.HandsMade == hands && m_replay->status() == Replay::Status::Running;
        ++t) {
     if (game().play.AbleAction == 1) m_replay->Hurry();
     Tick();
@@ -144,7 +144,8 @@ void ReplayWindow::PaintControls(QPainter& painter) {
     const QPointF m = r.center();
     if (control == Control::Pause) {
       if (Paused()) {
-        painter.drawPolygon(QPolygonF({m + QPointF(-4, -6), m + QPointF(6, 0), m + QPointF(-4, 6)}));
+        painter.drawPolygon(
+            QPolygonF({m + QPointF(-4, -6), m + QPointF(6, 0), m + QPointF(-4, 6)}));
       } else {
         painter.drawRect(QRectF(m.x() - 5, m.y() - 6, 3.5, 12));
         painter.drawRect(QRectF(m.x() + 1.5, m.y() - 6, 3.5, 12));
