@@ -89,7 +89,13 @@ void ReplayWindow::AfterTick() {
   m_ended = true;
   // A finished game plays its collapse to the end; a replay that disagreed stops where it did.
   SetAlwaysTick(false);
-  if (m_replay->status() == Replay::Status::Failed) SetPaused(true);
+  if (m_replay->status() == Replay::Status::Failed) {
+    // The hand that made nothing is no player's miss: no red outline, no hint.
+    game().show.SelHint = false;
+    game().show.SelMissFlash = 0;
+    game().show.SelReleased = false;
+    SetPaused(true);
+  }
   update();
 }
 

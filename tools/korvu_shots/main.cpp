@@ -135,11 +135,9 @@ void SaveReplayShots(const QtPictures& pictures, const QString& dir) {
     save(window, "replay_over_sf1");
   }
   {
-    // The tenth record's tile changed: the game needs another column, or makes no hand.
+    // The first hand's line made a single cell, which is no hand.
     std::string damaged = text;
-    std::size_t at = 0;
-    for (int i = 0; i < 40; ++i)
-      at = damaged.find("|H", at + 1);
+    const std::size_t at = damaged.find("|H");
     damaged.replace(at + 2, 4, "0000");
     ReplayWindow window(std::make_unique<Replay>(ParseBestFile(damaged)), pictures);
     window.FreezeTimers();
