@@ -194,7 +194,7 @@ class Game {
   void LeaveFinishedGame();
   int TargetRowIndex(int target) const;
   int CellAt(double twips) const;
-  std::string CellRefAt(double x, double y) const;
+  Cell CellUnder(double x, double y) const;
 
   PlayerRecords& m_profile;
   HiScoreBook& m_hiScores;
