@@ -68,8 +68,8 @@ TEST_F(ReplayWindowTest, PlaysAtEightTimesToTheFilesScoreAndWritesNothing) {
   window.Start();
   QElapsedTimer clock;
   clock.start();
-  const bool ended = QTest::qWaitFor(
-      [&] { return window.replay().status() != Replay::Status::Running; }, 60000);
+  const bool ended =
+      QTest::qWaitFor([&] { return window.replay().status() != Replay::Status::Running; }, 60000);
   const double seconds = clock.elapsed() / 1000.0;
   ASSERT_TRUE(ended);
   ASSERT_EQ(window.replay().status(), Replay::Status::Finished) << window.replay().Failure();
@@ -95,8 +95,8 @@ TEST_F(ReplayWindowTest, TickCost) {
   int ticks = 0;
   for (; ticks < 2000 && window.replay().status() == Replay::Status::Running; ++ticks)
     window.Tick();
-  std::cout << "replay window tick: " << clock.nsecsElapsed() / 1e6 / ticks << " ms over "
-            << ticks << " ticks\n";
+  std::cout << "replay window tick: " << clock.nsecsElapsed() / 1e6 / ticks << " ms over " << ticks
+            << " ticks\n";
   EXPECT_EQ(window.replay().status(), Replay::Status::Finished);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ReplayWindowTest, KeysAndControls) {
   // A click on the board is no hand of the player's.
   const std::string log = window.replay().game().play.BestFile;
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(400, 150));
-  EXPECT_TRUE(window.replay().game().play.CSelStart.empty());
+  EXPECT_FALSE(window.replay().game().play.CSelStart.has_value());
 
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_EQ(left.count(), 1);
