@@ -165,7 +165,7 @@ void Replay::BeforeTick() {
   const bool handDue = !box && Record(next).starts_with("H");
   // A hand tried ahead is judged once its target change, and any it runs into, is over: a
   // second target hand inside a change sets no target of its own.
-  const bool changing = p.TargetProg != m_game.show.ShownTarget;
+  const bool changing = p.TargetProg != m_game.painter().show().ShownTarget;
   if (m_trying && m_triedHand && (box || handDue) && !changing) {
     m_reachedAction = true;
     return;
@@ -225,7 +225,7 @@ int Replay::ChooseDelay() {
       Tick();
     const bool agrees = m_at.status != Status::Failed;
     m_game.play = saved.play;
-    m_game.show = saved.show;
+    m_game.painter().show() = saved.show;
     m_game.host = saved.host;
     m_at = at;
     m_cosmetic = cosmetic;

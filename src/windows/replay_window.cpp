@@ -32,7 +32,7 @@ ReplayWindow::ReplayWindow(std::unique_ptr<Replay> replay, const QtPictures& pic
   // The game starts on this window's canvases, as a new game does.
   m_replay->Start();
   game().profile().BoardScale = boardScale;
-  game().show.Caption = "Kor-Vu: Replay of " + m_replay->file().Closing.Name;
+  game().painter().show().Caption = "Kor-Vu: Replay of " + m_replay->file().Closing.Name;
   setFocusPolicy(Qt::StrongFocus);
   SetAlwaysTick(true);
 }
@@ -84,16 +84,16 @@ void ReplayWindow::BeforeTick() {
 void ReplayWindow::AfterTick() {
   m_replay->AfterTick();
   // The title is the engine's caption, which names the player; the replay says what it is.
-  game().show.Caption = "Kor-Vu: Replay of " + m_replay->file().Closing.Name;
+  game().painter().show().Caption = "Kor-Vu: Replay of " + m_replay->file().Closing.Name;
   if (m_replay->status() == Replay::Status::Running || m_ended) return;
   m_ended = true;
   // A finished game plays its collapse to the end; a replay that disagreed stops where it did.
   SetAlwaysTick(false);
   if (m_replay->status() == Replay::Status::Failed) {
     // The hand that made nothing is no player's miss: no red outline, no hint.
-    game().show.SelHint = false;
-    game().show.SelMissFlash = 0;
-    game().show.SelReleased = false;
+    game().painter().show().SelHint = false;
+    game().painter().show().SelMissFlash = 0;
+    game().painter().show().SelReleased = false;
     SetPaused(true);
   }
   update();
@@ -197,7 +197,7 @@ void ReplayWindow::PaintMarking(QPainter& painter) {
     back = QColor(120, 10, 10, 225);
   } else if (m_replay->status() == Replay::Status::Finished) {
     line = QString("Replay over: %1 points in %2 hands, as the file says. Esc leaves.")
-               .arg(QString::fromStdString(game().show.ScoreLabel))
+               .arg(QString::fromStdString(game().painter().show().ScoreLabel))
                .arg(game().play.HandsMade);
   }
   if (!line.isEmpty()) {

@@ -123,7 +123,7 @@ void PlayForTargets(Game& game, Random& pause) {
               const int x2 = x + dx * (n - 1), y2 = y + dy * (n - 1);
               if (n < 2 || x2 >= kCols || y2 >= kRows) continue;
               const LineTexts texts = ReadLineTexts(p.Grid, x, y, x2, y2);
-              const std::string want = p.TString.substr(0, 2 * static_cast<std::size_t>(n));
+              const std::string want = p.TString.Text().substr(0, 2 * static_cast<std::size_t>(n));
               if (texts.fwd == want || texts.rev == want) line = {1, x, y, x2, y2};
             }
           }

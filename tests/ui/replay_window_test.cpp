@@ -75,7 +75,7 @@ TEST_F(ReplayWindowTest, PlaysAtEightTimesToTheFilesScoreAndWritesNothing) {
   ASSERT_EQ(window.replay().status(), Replay::Status::Finished) << window.replay().Failure();
   EXPECT_EQ(window.replay().game().play.Score, file.Closing.Score);
   // The side panel's read-out shows the final score, as in play.
-  EXPECT_EQ(window.replay().game().show.ScoreLabel, Commatise(file.Closing.Score));
+  EXPECT_EQ(window.replay().game().painter().show().ScoreLabel, Commatise(file.Closing.Score));
   EXPECT_TRUE(window.windowTitle().startsWith("Kor-Vu: Replay of Bob"));
   // The pace measured against the game's own: its ticks at 50 ms each.
   const double own = window.replay().Ticks() * 0.05;
