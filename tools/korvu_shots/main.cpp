@@ -1,6 +1,7 @@
 // korvu-shots DIR: plays a scripted game in the game window (offscreen unless a display is asked
 // for) and saves what the window shows at chosen moments: each pop-up box, the gauge, a target
-// change, the flying tiles and the game-over box, at size factor 1 and 2.
+// change, the flying tiles and the game-over box, at size factor 1 and 2, and last the board
+// with the colour shapes. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "assets/qt_pictures.h"
 #include "platform/cp1252.h"
+#include "platform/play_options.h"
 #include "profile/storage.h"
 #include "replay/replay.h"
 #include "windows/game_window.h"
@@ -355,5 +357,22 @@ int main(int argc, char** argv) {
     std::cout << path.toStdString() << '\n';
   }
   SaveReplayShots(pictures, argv[1]);
+  // The colour shapes: the resting board and its flying tiles, in colour and as a grey screen
+  // shows them. Last, so that every shot above is drawn without them.
+  SetPlayOptions({.colourShapes = true});
+  {
+    Shots shots(pictures, argv[1]);
+    shots.game.ResetGame();
+    shots.window.ShowGame();
+    shots.Settle();
+    shots.Save("colour_shapes_sf1");
+    const QString grey = QString(argv[1]) + "/colour_shapes_grey_sf1.png";
+    shots.window.Snapshot().convertToFormat(QImage::Format_Grayscale8).save(grey);
+    std::cout << grey.toStdString() << '\n';
+    shots.PlayBest();
+    shots.Ticks(4);
+    shots.Save("colour_shapes_flying_sf1");
+  }
+  SetPlayOptions({});
   return 0;
 }
