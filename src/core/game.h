@@ -27,6 +27,12 @@ struct PricedLine {
 };
 inline constexpr int kTargetRows = 30;
 
+// A tile entering the top row with its marker, as a tile source hands it out.
+struct SpawnedTile {
+  Tile tile;
+  Marker marker = Marker::None;
+};
+
 struct TargetRow {
   int bonus;
   int tiles;
@@ -61,6 +67,12 @@ class Game {
   // after Save & Quit and when a finished game is left. A finished or saved game is then on disk
   // however the program ends.
   std::function<void()> OnStoreProfile;
+  // Where the tiles come from. Unset, the board's generator makes every new tile and target hand;
+  // a replay sets them to hand out the tiles of a game's log instead. SpawnSource gets the column
+  // and whether volatiles may spawn now, and returns the tile with its marker; TargetSource gets
+  // the target's tile count and returns its cell codes, joined.
+  std::function<SpawnedTile(int column, bool burnsAllowed)> SpawnSource;
+  std::function<std::string(int tiles)> TargetSource;
 
   // A copy of the three rooms.
   GameSnapshot Snapshot() const { return {play, show, host}; }

@@ -72,7 +72,10 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   m_timer3.setInterval(500);
   m_echoTimer.setInterval(2545);
   m_echoTimer.setSingleShot(true);
-  connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
+  connect(&m_timer1, &QTimer::timeout, this, [this] {
+    for (int i = 0; i < m_ticksPerFire && (i == 0 || m_timer1.isActive()); ++i)
+      Tick();
+  });
   // The other timers wake a resting board only when they change something a tick would show, and
   // do nothing for a hidden window they left as it was. The game clock's count shows only in the
   // game-over box, which stops the clock.
@@ -215,8 +218,24 @@ void GameWindow::Tick() {
   std::optional<GameSnapshot> before;
   if (!m_game.HasMarkers()) before = m_game.Snapshot();
   const std::uint64_t draws = m_game.BoardDraws();
+  BeforeTick();
   m_game.Timer1Tick();
+  AfterTick();
   m_idleTick = before && m_game.TickWasIdle(*before, draws);
+  AfterEngine();
+}
+
+void GameWindow::SetPace(int speed) {
+  // Above 2x the timer fires every 25 ms and runs several ticks, the screen showing the last: a
+  // timer of a few milliseconds would spend its time drawing frames no eye sees.
+  m_ticksPerFire = std::max(1, speed / 2);
+  m_timer1.setInterval(50 * m_ticksPerFire / speed);
+  m_timer2.setInterval(995 / speed);
+  m_echoTimer.setInterval(2545 / speed);
+}
+
+void GameWindow::SetPaused(bool paused) {
+  m_paused = paused;
   AfterEngine();
 }
 
@@ -247,9 +266,9 @@ void GameWindow::AfterEngine() {
   // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
   // another timer that changed the state, a new size) starts it again.
   const bool changed = RepaintIfChanged();
-  m_resting = std::exchange(m_idleTick, false) && !changed;
-  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting;
-  const bool run2 = m_game.host.Timer2Enabled && !m_frozen;
+  m_resting = std::exchange(m_idleTick, false) && !changed && !m_alwaysTick;
+  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting && !m_paused;
+  const bool run2 = m_game.host.Timer2Enabled && !m_frozen && !m_paused;
   if (run1 != m_timer1.isActive()) run1 ? m_timer1.start() : m_timer1.stop();
   if (run2 != m_timer2.isActive()) run2 ? m_timer2.start() : m_timer2.stop();
   if (m_frozen) m_timer3.stop();

@@ -69,6 +69,19 @@ class GameWindow : public QWidget {
   void Left();
 
  protected:
+  // For a window that plays something else than a player's game (a replay): what runs around each
+  // engine tick, the timers' pace (speed times the game's own), a pause of the game's timers,
+  // a board that keeps ticking while it rests, and the drawing of the whole window.
+  virtual void BeforeTick() {}
+  virtual void AfterTick() {}
+  void SetPace(int speed);
+  void SetPaused(bool paused);
+  bool Paused() const { return m_paused; }
+  void SetAlwaysTick(bool always) { m_alwaysTick = always; }
+  virtual void Paint(QPainter& painter);
+  void AfterEngine();
+  Game& game() { return m_game; }
+
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -81,12 +94,10 @@ class GameWindow : public QWidget {
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
 
-  void AfterEngine();
   // Takes changed options into what is shown: the target strip drawn again, the board woken.
   void ApplyOptions();
   // Sends what changed to the screen; whether anything did.
   bool RepaintIfChanged();
-  void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
   const QImage& Picture(PictureRef picture) const;
   void PaintLeavePanel(QPainter& painter);
@@ -128,6 +139,9 @@ class GameWindow : public QWidget {
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
   bool m_frozen = false;
+  bool m_paused = false;
+  int m_ticksPerFire = 1;
+  bool m_alwaysTick = false;
   // Whether the last tick was idle (Game::TickWasIdle).
   bool m_idleTick = false;
   bool m_resting = false;

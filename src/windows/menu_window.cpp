@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "profile/storage.h"
 #include "profile/tutorial_offer.h"
 #include "windows/profile_select_window.h"
 
@@ -361,6 +363,12 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
     BringBackGame();
     return;
   }
+  if (const auto watch = WatchRect();
+      watch && event->button() == Qt::LeftButton && watch->contains(event->position())) {
+    m_watchPressed = true;
+    update();
+    return;
+  }
   if (twips.x() < Menu::kColumnWidth) {
     if (const std::optional<MenuButton> button = ControlAt(twips)) {
       m_target = Target::Control;
@@ -394,6 +402,12 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
 void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
   Wake();
   const QPointF twips = event->position() * kTwips;
+  if (std::exchange(m_watchPressed, false)) {
+    update();
+    const auto watch = WatchRect();
+    if (watch && watch->contains(event->position())) WatchBestGame();
+    return;
+  }
   const Target target = m_target;
   m_target = Target::None;
   if (target == Target::Area) {
@@ -462,6 +476,64 @@ void MenuWindow::Paint(QPainter& painter) {
   painter.drawImage(QPoint(PixelsOf(kCurtainLeft), 0), m_curtain.image(),
                     QRect(0, 0, curtainWidth, m_curtain.image().height()));
   PaintColumn(painter);
+  PaintWatch(painter);
+}
+
+// The Watch control: a small pill at the right end of the profile's best row, in the list's
+// own colours, drawn over the pane only where it can be clicked.
+std::optional<QRectF> MenuWindow::WatchRect() const {
+  const MenuState& s = m_menu.State;
+  if (s.Pane != kHiScores || s.dF1Prog != 0 || s.Frame4Covering || m_profile.ProfileName.empty()) {
+    return std::nullopt;
+  }
+  const HiScoreList& list = m_menu.hiScores();
+  for (int r = 0; r < list.HSCount && r < kHiScoreRows; ++r) {
+    if (FieldNumber(list.HSIds[r]) != m_profile.ProfileId) continue;
+    const double top = 1620 + 400.0 * r - s.Label5;
+    // Inside the list's window, under its headings and above its foot.
+    if (top < 1550 || top + 330 > Menu::kH - 600) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(m_storage.BestFilePath(), ec)) return std::nullopt;
+    return Px(9240, top + 20, 720, 300);
+  }
+  return std::nullopt;
+}
+
+void MenuWindow::PaintWatch(QPainter& painter) {
+  const std::optional<QRectF> rect = WatchRect();
+  if (!rect) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(255, 160, 40), 1.2));
+  painter.setBrush(m_watchPressed ? QColor(150, 70, 10) : QColor(90, 40, 8));
+  painter.drawRoundedRect(rect->adjusted(0.6, 0.6, -0.6, -0.6), rect->height() / 2,
+                          rect->height() / 2);
+  const QPointF m(rect->left() + 9, rect->center().y());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(QPolygonF({m + QPointF(-3, -4), m + QPointF(4, 0), m + QPointF(-3, 4)}));
+  painter.setFont(ToQFont({"Arial", 7.5, true}));
+  painter.setPen(Qt::white);
+  painter.drawText(rect->adjusted(14, 0, -2, 0), Qt::AlignCenter, "Watch");
+  painter.restore();
+}
+
+void MenuWindow::WatchBestGame() {
+  std::unique_ptr<Replay> replay;
+  try {
+    replay = std::make_unique<Replay>(ReadBestFile(m_storage.BestFilePath()));
+  } catch (const BestFileError& e) {
+    QMessageBox::warning(this, "Kor-Vu",
+                         QString("Your best game cannot be replayed:\n\n") + e.what());
+    return;
+  }
+  m_replayWindow =
+      std::make_unique<ReplayWindow>(std::move(replay), m_pictures, m_profile.BoardScale);
+  connect(m_replayWindow.get(), &GameWindow::Left, this, [this] {
+    // The window is gone once its own event has returned.
+    QTimer::singleShot(0, this, [this] { m_replayWindow.reset(); });
+  });
+  m_replayWindow->Start();
 }
 
 void MenuWindow::PaintColumn(QPainter& painter) {

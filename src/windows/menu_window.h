@@ -17,6 +17,7 @@
 #include "platform/qt_canvas.h"
 #include "profile/profile_select.h"
 #include "windows/game_window.h"
+#include "windows/replay_window.h"
 
 namespace korvu {
 
@@ -50,6 +51,14 @@ class MenuWindow : public QWidget {
   static bool TutorialOfferBox(QWidget* parent);
 
   QtCanvas& Area() { return m_area; }
+
+  // The Watch control on the Hi-Scores pane, beside the active profile's best row, in window
+  // pixels: shown while the pane rests, the row is in view and the profile has a best-game file.
+  std::optional<QRectF> WatchRect() const;
+  // What Watch opens: the profile's best game replayed in a window of its own (null until then).
+  ReplayWindow* Replaying() { return m_replayWindow.get(); }
+  // Opens the replay of the active profile's best game (a damaged file says why it cannot).
+  void WatchBestGame();
   QtCanvas& Curtain() { return m_curtain; }
 
   // One tick of the menu's timer: the menu's step, then a repaint of what it changed. A tick
@@ -115,6 +124,9 @@ class MenuWindow : public QWidget {
   QtCanvas m_curtain;
   QTimer m_timer;
   std::unique_ptr<ProfileSelectWindow> m_selectWindow;
+  void PaintWatch(QPainter& painter);
+  std::unique_ptr<ReplayWindow> m_replayWindow;
+  bool m_watchPressed = false;
   // Where each control sits now (twips), in the order of MenuButton.
   std::array<QPointF, 7> m_at;
   Target m_target = Target::None;
