@@ -23,6 +23,7 @@
 #include "profile/storage.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
+#include "windows/options_window.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   korvu::SetDesktopIdentity();
   korvu::RegisterFontSubstitutions();
+  // The player's options, kept per user; the desktop's own wish for less motion is not read, as
+  // Qt 6.4 exposes none.
+  korvu::SetPlayOptions(korvu::ReadPlayOptions());
   const korvu::QtPictures pictures;
 
   // The files live beside the program, or in the user's data folder when that cannot be written.
