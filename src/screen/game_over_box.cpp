@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/num_val.h"
+#include "platform/play_options.h"
 #include "screen/box_text.h"
 
 namespace korvu {
@@ -32,6 +33,7 @@ void GamePainter::PaintGOBox(int request, const Play& play, Show& show,
   m_lvMix->Cls();
   if (show.GOPhase == 0 && play.ShowMsg == 0) return;
   show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
+  if (CurrentPlayOptions().calmMotion) show.GOPhase = play.ShowMsg == kMsgGameOver ? 15 : 0;
   if (show.GOPhase > 15) show.GOPhase = 15;
   if (show.GOPhase <= 0) {
     show.GOPhase = 0;
