@@ -14,24 +14,23 @@ int Game::CellAt(double twips) const {
   return static_cast<int>(std::clamp(cell, 0.0, 9.0));
 }
 
-std::string Game::CellRefAt(double x, double y) const {
-  return std::to_string(CellAt(x)) + std::to_string(CellAt(y));
+Cell Game::CellUnder(double x, double y) const {
+  return {CellAt(x), CellAt(y)};
 }
 
 void Game::MouseDown(int button, double x, double y) {
   if (play.AbleAction == 0 || play.ShowMsg > 0) return;
   if (button == 2) {
-    play.CSelStart.clear();
+    play.CSelStart.reset();
     return;
   }
   if (button != 1 || play.GameOver != 0) return;
-  const std::string cell = CellRefAt(x, y);
-  if (!play.CSelStart.empty()) {
+  const Cell cell = CellUnder(x, y);
+  if (play.CSelStart) {
     // A press in the anchor's row or column may be the start of a drag to its other end, which
     // the release then evaluates; a press anywhere else could never finish this selection, so
     // the player has moved on: the old selection goes and a new one starts there.
-    const bool anchorRead = play.CSelStart.size() == 2;
-    if (anchorRead && (cell[0] == play.CSelStart[0] || cell[1] == play.CSelStart[1])) return;
+    if (cell.x == play.CSelStart->x || cell.y == play.CSelStart->y) return;
     show.SelHint = false;
     show.SelMissFlash = 0;
   }
@@ -40,7 +39,7 @@ void Game::MouseDown(int button, double x, double y) {
 }
 
 void Game::MouseMove(double x, double y) {
-  play.CSelEnd = CellRefAt(x, y);
+  play.CSelEnd = CellUnder(x, y);
 }
 
 void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
@@ -50,16 +49,15 @@ void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
     play.CheckMe = 1;
     // Only a release on a selection is told it made no hand: a stray release before a press is
     // evaluated with the next selection at once, while its drag has only begun.
-    show.SelReleased = !play.CSelStart.empty();
+    show.SelReleased = play.CSelStart.has_value();
   } else {
     Dismiss();
   }
 }
 
 std::pair<int, int> Game::SelectionAnchor() const {
-  const std::string& anchor = play.CSelStart;
-  if (anchor.size() != 2) return {-1, -1};
-  return {anchor[0] - '0', anchor[1] - '0'};
+  if (!play.CSelStart) return {-1, -1};
+  return {play.CSelStart->x, play.CSelStart->y};
 }
 
 double Game::CellCentre(int cell) const {

@@ -13,15 +13,6 @@ constexpr Rgb kFlashColours[4] = {
     {255, 255, 255}, {200, 200, 200}, {155, 155, 155}, {200, 200, 200}};
 constexpr Rgb kMissColour{255, 40, 40};
 
-bool ReadCellRef(const std::string& ref, int& x, int& y) {
-  if (ref.size() != 2 || ref[0] < '0' || ref[0] > '9' || ref[1] < '0' || ref[1] > '9') {
-    return false;
-  }
-  x = ref[0] - '0';
-  y = ref[1] - '0';
-  return true;
-}
-
 // Keeps b within four cells of a and orders the pair.
 void Normalise(int& a, int& b) {
   if (a > b) {
@@ -42,7 +33,7 @@ void Game::PaintSel(Request request) {
     show.SelHint = false;
     return;
   }
-  if (play.CSelStart.empty()) {
+  if (!play.CSelStart) {
     show.SelReleased = false;
     show.SelMissFlash = 0;
     show.SelHint = false;
@@ -50,12 +41,9 @@ void Game::PaintSel(Request request) {
   }
   show.SelFlash = show.SelFlash + 1 >= 4 ? 0 : show.SelFlash + 1;
 
-  int x1, y1, x2, y2;
-  if (!ReadCellRef(play.CSelStart, x1, y1)) return;
-  if (!ReadCellRef(play.CSelEnd, x2, y2)) {
-    x2 = x1;
-    y2 = y1;
-  }
+  const Cell start = *play.CSelStart;
+  const Cell end = play.CSelEnd.value_or(start);
+  int x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
   if ((x2 - x1) * (x2 - x1) > (y2 - y1) * (y2 - y1)) {
     y2 = y1;
   } else {
@@ -66,7 +54,7 @@ void Game::PaintSel(Request request) {
 
   if (play.CheckMe == 1) {
     Commit(x1, y1, x2, y2);
-    if (play.CSelStart.empty()) return;  // committed: no outline on the hand's last tick
+    if (!play.CSelStart) return;  // committed: no outline on the hand's last tick
   }
   m_painter.PaintSel(x1, y1, x2, y2, show);
 }
@@ -123,8 +111,8 @@ void Game::Commit(int x1, int y1, int x2, int y2) {
   show.BitVX = m_cosmetic.Uniform() * 0.2 - 0.1;
   if (show.BitVX >= 0 && show.BitVX < 0.001) show.BitVX = -0.1;  // 0 would mean no flight
   show.BitVY = -0.1 * m_cosmetic.Uniform() - 0.1;
-  play.CSelStart.clear();
-  play.CSelEnd.clear();
+  play.CSelStart.reset();
+  play.CSelEnd.reset();
   show.SelHint = false;
   show.SelMissFlash = 0;
   for (int x = x1; x <= x2; ++x) {

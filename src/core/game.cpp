@@ -57,8 +57,8 @@ void Game::StartValues() {
   play.CoolDown = 0;
   play.LvBurns = 0;
   play.BestFile.clear();
-  play.CSelStart.clear();
-  play.CSelEnd.clear();
+  play.CSelStart.reset();
+  play.CSelEnd.reset();
   HardTarget(1);
   play.ShowMsg = 0;
   play.LvUpQueue.clear();

@@ -196,7 +196,7 @@ class Game {
   std::pair<int, int> SelectionAnchor() const;
   // A mouse position on the visible board at the centre of a cell.
   double CellCentre(int cell) const;
-  std::string CellRefAt(double x, double y) const;
+  Cell CellUnder(double x, double y) const;
 
   PlayerRecords& m_profile;
   HiScoreBook& m_hiScores;

@@ -56,8 +56,9 @@ struct Play {
   // Turn and gates.
   int AbleAction = 1;
   int CheckMe = 0;
-  std::string CSelStart;
-  std::string CSelEnd;
+  // The selection's ends: the anchor pressed and the cell the pointer is over.
+  std::optional<Cell> CSelStart;
+  std::optional<Cell> CSelEnd;
   int ShowMsg = 0;
   std::deque<int> MsgQ;
   // One entry per level-up box raised and not yet dismissed, oldest first: the front belongs to

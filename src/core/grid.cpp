@@ -12,6 +12,21 @@ std::string MarkerText(Marker m) {
   return std::string(1, static_cast<char>(m));
 }
 
+std::string Cell::Ref() const {
+  return {static_cast<char>('0' + x), static_cast<char>('0' + y)};
+}
+
+std::optional<Cell> ParseCellRef(std::string_view ref) {
+  if (ref.size() != 2 || ref[0] < '0' || ref[0] > '9' || ref[1] < '0' || ref[1] > '9') {
+    return std::nullopt;
+  }
+  return Cell{ref[0] - '0', ref[1] - '0'};
+}
+
+std::string CellRefText(const std::optional<Cell>& cell) {
+  return cell ? cell->Ref() : "";
+}
+
 std::optional<Tile> ParseCellCode(std::string_view code) {
   if (code == "x") return kEmpty;
   if (code.size() != 2 || code[0] < '0' || code[0] > '4' || code[1] < '1' || code[1] > '5') {

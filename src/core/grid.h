@@ -30,6 +30,20 @@ inline bool IsVolatile(Marker m) {
 }
 std::string MarkerText(Marker m);
 
+// A cell of the board by column x and row y (0..9), referred to by its two digits, "34".
+struct Cell {
+  int x = 0;
+  int y = 0;
+
+  std::string Ref() const;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Parses a two-digit cell reference; anything else is rejected.
+std::optional<Cell> ParseCellRef(std::string_view ref);
+// A cell's reference, or "" for no cell (an end of the selection not set).
+std::string CellRefText(const std::optional<Cell>& cell);
+
 // Parses "x" or a two-character code; anything else is rejected.
 std::optional<Tile> ParseCellCode(std::string_view code);
 std::optional<Marker> ParseMarker(std::string_view text);

@@ -102,7 +102,7 @@ void Game::MainMenuButton() {
     // panel waits until that release has been evaluated, so it never opens over a game that is
     // about to be over. A release made with no selection evaluates nothing and does not hold
     // the panel back.
-    const bool releasePending = play.CheckMe == 1 && !play.CSelStart.empty();
+    const bool releasePending = play.CheckMe == 1 && play.CSelStart.has_value();
     if (play.AbleAction != 0 && play.ShowMsg <= 0 && !releasePending) {
       play.AbleAction = 0;
       host.SAQVisible = true;

@@ -14,8 +14,8 @@ constexpr Rgb kMultiplierColour[5] = {
 
 }  // namespace
 
-void DrawTile(Canvas& area, Random& shake, const TileLettering& lettering, double xPos,
-              double yPos, int cVal, int nVal, Marker spcl, double psz, int glowFrame) {
+void DrawTile(Canvas& area, Random& shake, const TileLettering& lettering, double xPos, double yPos,
+              int cVal, int nVal, Marker spcl, double psz, int glowFrame) {
   if (psz >= 1) psz = 0.95;
   double x = xPos;
   double y = yPos;

@@ -26,8 +26,7 @@ inline const TileLettering kTutorialLettering{{"MS Sans Serif", 24, false}, -30,
 // about its centre by psz (0 full size; 1 or more is drawn as 0.95). A volatile shakes by up to a
 // tenth of a cell, drawing two numbers from `shake`; a multiplier block's number takes the tint
 // of its colour and glows with glowFrame 0..4 (any other frame draws no glow).
-void DrawTile(Canvas& area, Random& shake, const TileLettering& lettering, double xPos,
-              double yPos, int cVal, int nVal, Marker spcl = Marker::None, double psz = 0,
-              int glowFrame = -1);
+void DrawTile(Canvas& area, Random& shake, const TileLettering& lettering, double xPos, double yPos,
+              int cVal, int nVal, Marker spcl = Marker::None, double psz = 0, int glowFrame = -1);
 
 }  // namespace korvu

@@ -7,7 +7,9 @@ PlayOptions g_options;
 std::uint64_t g_generation = 0;
 }  // namespace
 
-const PlayOptions& CurrentPlayOptions() { return g_options; }
+const PlayOptions& CurrentPlayOptions() {
+  return g_options;
+}
 
 void SetPlayOptions(const PlayOptions& options) {
   if (options == g_options) return;
@@ -15,6 +17,8 @@ void SetPlayOptions(const PlayOptions& options) {
   ++g_generation;
 }
 
-std::uint64_t PlayOptionsGeneration() { return g_generation; }
+std::uint64_t PlayOptionsGeneration() {
+  return g_generation;
+}
 
 }  // namespace korvu

@@ -80,8 +80,8 @@ TEST_F(BoardInputTest, DragsSelectAStraightLineOfAtMostFiveCellsFromTheAnchor) {
     EXPECT_EQ(outlines[0].substr(0, outlines[0].find(" rgb")), std::string("PBox Box ") + c.box);
     EXPECT_EQ(outlines[0].substr(outlines[0].size() - 3), " w3");
     // The selection fields keep the raw cells.
-    EXPECT_EQ(play.CSelStart, std::to_string(c.c1) + std::to_string(c.r1));
-    EXPECT_EQ(play.CSelEnd, std::to_string(c.c2) + std::to_string(c.r2));
+    EXPECT_EQ(CellRefText(play.CSelStart), std::to_string(c.c1) + std::to_string(c.r1));
+    EXPECT_EQ(CellRefText(play.CSelEnd), std::to_string(c.c2) + std::to_string(c.r2));
   }
 }
 
@@ -99,23 +99,24 @@ TEST_F(BoardInputTest, PointerPositionsMapToCellsClampedToTheBoard) {
   for (const Case& c : cases) {
     host.VisibleBoardWidth = c.width;
     game.MouseMove(c.x, c.y);
-    EXPECT_EQ(play.CSelEnd, c.cell) << "board " << c.width << " at " << c.x << "," << c.y;
+    EXPECT_EQ(CellRefText(play.CSelEnd), c.cell)
+        << "board " << c.width << " at " << c.x << "," << c.y;
   }
   // The press maps the same way.
   host.VisibleBoardWidth = 7500;
   game.MouseDown(1, 7499, 7499);
-  EXPECT_EQ(play.CSelStart, "99");
-  EXPECT_EQ(play.CSelEnd, "99");
+  EXPECT_EQ(CellRefText(play.CSelStart), "99");
+  EXPECT_EQ(CellRefText(play.CSelEnd), "99");
 }
 
 TEST_F(BoardInputTest, MovesFollowThePointerAtAnyTime) {
   play.AbleAction = 0;
   play.ShowMsg = kMsgNoMoves;
   MoveTo(7, 2);
-  EXPECT_EQ(play.CSelEnd, "72");
+  EXPECT_EQ(CellRefText(play.CSelEnd), "72");
   play.GameOver = 1;
   MoveTo(1, 8);
-  EXPECT_EQ(play.CSelEnd, "18");
+  EXPECT_EQ(CellRefText(play.CSelEnd), "18");
 }
 
 TEST_F(BoardInputTest, PressGates) {
@@ -146,11 +147,11 @@ TEST_F(BoardInputTest, PressGates) {
     play.AbleAction = c.ableAction;
     play.ShowMsg = c.showMsg;
     play.GameOver = c.gameOver;
-    play.CSelStart = c.selection;
-    play.CSelEnd = "11";
+    play.CSelStart = ParseCellRef(c.selection);
+    play.CSelEnd = korvu::Cell{1, 1};
     Press(3, 4, c.button);
-    EXPECT_EQ(play.CSelStart, c.startAfter);
-    EXPECT_EQ(play.CSelEnd, c.endAfter);
+    EXPECT_EQ(CellRefText(play.CSelStart), c.startAfter);
+    EXPECT_EQ(CellRefText(play.CSelEnd), c.endAfter);
   }
 }
 
@@ -191,20 +192,20 @@ TEST_F(BoardInputTest, InvalidReleaseKeepsTheAnchoredSelection) {
   Release();
   EXPECT_EQ(Tick().size(), 1u);
   EXPECT_EQ(play.CheckMe, 0);
-  EXPECT_EQ(play.CSelStart, "00");
+  EXPECT_EQ(CellRefText(play.CSelStart), "00");
   EXPECT_EQ(play.BestFile, "");
   EXPECT_EQ(BoardRows(play), rows);
   EXPECT_EQ(play.AbleAction, 1);
 
   MoveTo(2, 0);
-  EXPECT_EQ(play.CSelEnd, "20");
+  EXPECT_EQ(CellRefText(play.CSelEnd), "20");
   EXPECT_EQ(Tick().size(), 1u) << "not released: outline only";
   EXPECT_EQ(play.BestFile, "");
   Release();
   // Only the frame of the flying tiles; the outline would be grey in this third phase.
   EXPECT_THAT(Tick(), ElementsAre("PBox Box 0,0-1500,500 rgb(255,255,255) w3"));
   EXPECT_EQ(play.BestFile.substr(0, 6), "H0020|");
-  EXPECT_EQ(play.CSelStart, "");
+  EXPECT_EQ(CellRefText(play.CSelStart), "");
   EXPECT_EQ(play.AbleAction, 0);
 }
 
@@ -230,13 +231,13 @@ TEST_F(BoardInputTest, AfterAFailedReleaseTheNextMoveIsNotLost) {
     MoveTo(0, 2);
     Release();
     Tick();
-    ASSERT_EQ(play.CSelStart, "00") << "no hand: the selection stays anchored";
+    ASSERT_EQ(CellRefText(play.CSelStart), "00") << "no hand: the selection stays anchored";
     ASSERT_EQ(play.BestFile, "");
     EXPECT_TRUE(show.SelHint);
 
     Press(c.pressC, c.pressR, c.pressButton);
     if (c.pressButton == 2) {
-      EXPECT_EQ(play.CSelStart, "");
+      EXPECT_EQ(CellRefText(play.CSelStart), "");
       Press(5, 4);
       MoveTo(5, 5);
     } else {
@@ -246,7 +247,7 @@ TEST_F(BoardInputTest, AfterAFailedReleaseTheNextMoveIsNotLost) {
     Tick();
     EXPECT_EQ(play.BestFile.substr(0, 6), c.handLogged);
     EXPECT_EQ(play.HandsMade, 1);
-    EXPECT_EQ(play.CSelStart, "");
+    EXPECT_EQ(CellRefText(play.CSelStart), "");
     EXPECT_FALSE(show.SelHint);
   }
 }
@@ -281,7 +282,7 @@ TEST_F(BoardInputTest, RightPressCancelsTheSelectionAndItsOutline) {
   MoveTo(2, 0);
   EXPECT_EQ(Tick().size(), 1u);
   Press(5, 5, 2);
-  EXPECT_EQ(play.CSelStart, "");
+  EXPECT_EQ(CellRefText(play.CSelStart), "");
   EXPECT_THAT(Tick(), IsEmpty());
   Release();
   game.Timer1Tick();
@@ -310,7 +311,7 @@ TEST_F(BoardInputTest, ReleaseWithoutSelectionThenASingleCellPressScoresNothing)
   Press(5, 5);
   EXPECT_EQ(Tick().size(), 1u);
   EXPECT_EQ(play.CheckMe, 0);
-  EXPECT_EQ(play.CSelStart, "55");
+  EXPECT_EQ(CellRefText(play.CSelStart), "55");
   EXPECT_EQ(play.HandsMade, 0);
   EXPECT_EQ(play.BestFile, "");
 }

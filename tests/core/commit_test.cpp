@@ -92,8 +92,8 @@ TEST_F(CommitTest, HandIsLoggedScoredAndRemoved) {
     EXPECT_EQ(play.TYVal, c.r);
     EXPECT_EQ(show.BitLenX, c.across ? n : 1);
     EXPECT_EQ(show.BitLenY, c.across ? 1 : n);
-    EXPECT_EQ(play.CSelStart, "");
-    EXPECT_EQ(play.CSelEnd, "");
+    EXPECT_EQ(CellRefText(play.CSelStart), "");
+    EXPECT_EQ(CellRefText(play.CSelEnd), "");
     EXPECT_EQ(play.CheckMe, 0);
     EXPECT_EQ(play.AbleAction, 0);
     EXPECT_EQ(play.PrevGridHS, 600);
@@ -453,7 +453,7 @@ TEST_F(CommitTest, InvalidSelectionChangesNothing) {
     game.Timer1Tick();
     EXPECT_EQ(BoardRows(play), board);
     EXPECT_EQ(play.CheckMe, 0);
-    EXPECT_EQ(play.CSelStart, std::to_string(c.c1) + std::to_string(c.r1));
+    EXPECT_EQ(CellRefText(play.CSelStart), std::to_string(c.c1) + std::to_string(c.r1));
     EXPECT_EQ(play.AbleAction, 1);
     EXPECT_EQ(play.BestFile, "");
     EXPECT_EQ(play.ShowMsg, 0);
@@ -479,13 +479,13 @@ TEST_F(CommitTest, AfterAnInvalidReleaseTheAnchorStaysForAnotherEnd) {
   Drag(8, 1, 8, 5);
   game.Timer1Tick();
   ASSERT_EQ(play.HandsMade, 0);
-  ASSERT_EQ(play.CSelStart, "81");
+  ASSERT_EQ(CellRefText(play.CSelStart), "81");
   game.MouseMove(8 * 500 + 250, 3 * 500 + 250);
   game.MouseUp(1, 8 * 500 + 250, 3 * 500 + 250);
   game.Timer1Tick();
   EXPECT_EQ(play.BestFile.substr(0, 6), "H8183|");
   EXPECT_EQ(play.Score, 350);
-  EXPECT_EQ(play.CSelStart, "");
+  EXPECT_EQ(CellRefText(play.CSelStart), "");
 }
 
 TEST_F(CommitTest, LevelAndAllTimeBestHandsRecordOnlyBetterPoints) {

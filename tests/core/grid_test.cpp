@@ -94,8 +94,8 @@ TEST_F(GameTest, MakeNewGridFillsAllButTheBottomRowAndClearsMarkers) {
 TEST_F(GameTest, StartUpValues) {
   EXPECT_EQ(play.AbleAction, 1);
   EXPECT_EQ(play.CheckMe, 0);
-  EXPECT_EQ(play.CSelStart, "");
-  EXPECT_EQ(play.CSelEnd, "");
+  EXPECT_EQ(CellRefText(play.CSelStart), "");
+  EXPECT_EQ(CellRefText(play.CSelEnd), "");
   EXPECT_EQ(play.ShowMsg, 0);
   EXPECT_TRUE(play.MsgQ.empty());
   EXPECT_EQ(play.GameOver, 0);
@@ -127,8 +127,8 @@ TEST_F(GameTest, ResetGameSetsTheNewGameFieldsAndKeepsTheOthers) {
   SetBoard(play, DeadBoard());
   play.GridSpcl[3][3] = Marker::Volatile;
   play.AbleAction = 1;
-  play.CSelStart = "34";
-  play.CSelEnd = "36";
+  play.CSelStart = korvu::Cell{3, 4};
+  play.CSelEnd = korvu::Cell{3, 6};
   play.ShowMsg = kMsgGameOver;
   play.GameOver = 1;
   play.GameTime = 900;
@@ -161,8 +161,8 @@ TEST_F(GameTest, ResetGameSetsTheNewGameFieldsAndKeepsTheOthers) {
 
   game.ResetGame();
 
-  EXPECT_EQ(play.CSelStart, "");
-  EXPECT_EQ(play.CSelEnd, "");
+  EXPECT_EQ(CellRefText(play.CSelStart), "");
+  EXPECT_EQ(CellRefText(play.CSelEnd), "");
   EXPECT_EQ(play.ShowMsg, 0);
   EXPECT_EQ(play.GameOver, 0);
   EXPECT_EQ(play.GameTime, 0);
@@ -232,7 +232,7 @@ TEST_F(GameTest, NewGameAcceptsNoMoveUntilTheBoardIsFullAndAtRest) {
     ASSERT_LT(ticks, 200);
     // A press while the board fills starts no selection.
     game.MouseDown(1, 2250, 2250);
-    EXPECT_EQ(play.CSelStart, "");
+    EXPECT_EQ(CellRefText(play.CSelStart), "");
     game.Timer1Tick();
     ++ticks;
   }
@@ -254,6 +254,25 @@ TEST_F(GameTest, NewGameAcceptsNoMoveUntilTheBoardIsFullAndAtRest) {
   }
   EXPECT_EQ(play.GridHS, game.GetGridHS());
   EXPECT_EQ(play.HandsMade, 0);
+}
+
+TEST(CellRefTest, EveryCellReadsBackFromItsTwoDigits) {
+  for (int x = 0; x < kCols; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      const korvu::Cell cell{x, y};
+      const std::string ref = cell.Ref();
+      EXPECT_EQ(ref, std::to_string(x) + std::to_string(y));
+      EXPECT_EQ(ParseCellRef(ref), cell) << ref;
+    }
+  }
+  EXPECT_EQ(CellRefText(std::nullopt), "");
+  EXPECT_EQ(CellRefText(korvu::Cell{7, 2}), "72");
+}
+
+TEST(CellRefTest, AnythingButTwoDigitsIsRejected) {
+  for (const char* ref : {"", "3", "345", "a4", "4a", " 4", "-1", "4\n", "9:"}) {
+    EXPECT_FALSE(ParseCellRef(ref).has_value()) << '"' << ref << '"';
+  }
 }
 
 }  // namespace

@@ -171,8 +171,8 @@ TEST_F(GameTest, OneTickDrawsItsStepsInOrder) {
   const auto rows = WithHand(0, 0, false);
   StartOn(rows);
   RecordingCanvases rec(game);
-  play.CSelStart = "33";
-  play.CSelEnd = "35";
+  play.CSelStart = korvu::Cell{3, 3};
+  play.CSelEnd = korvu::Cell{3, 5};
   play.TScore = 150;
   play.TXVal = 4;
   play.TYVal = 4;

@@ -296,7 +296,7 @@ TEST_F(GameWindowTest, AFailedReleaseFlashesRedAndShowsTheHint) {
 
   Drag(0, 5, 0, 7);  // three tiles of a dead board: no hand
   Ticks(1);
-  EXPECT_EQ(game.play.CSelStart, "05");
+  EXPECT_EQ(CellRefText(game.play.CSelStart), "05");
   EXPECT_EQ(Board(10, 5 * 500 + 250), QColor(255, 40, 40)) << "the outline's left edge";
   const auto [left, right] = hintSpan();
   EXPECT_GT(left, strip.left());
@@ -453,7 +453,7 @@ TEST_F(GameWindowTest, ClicksWhileTheBoardIsBusyChangeNothing) {
   Drag(0, 0, 1, 0);
   Ticks(1);
   EXPECT_EQ(game.play.HandsMade, 0);
-  EXPECT_EQ(game.play.CSelStart, "");
+  EXPECT_EQ(CellRefText(game.play.CSelStart), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -136,15 +137,14 @@ FieldDef<Record> NumberArray(const std::string& name, Array Record::*member, boo
           }};
 }
 
-FieldDef<Play> CellRef(const std::string& name, std::string Play::*member) {
-  return {name, [member](const Play& s) { return JsonString(s.*member); },
+// An end of the selection: its two digits, or "" for none.
+FieldDef<Play> CellRef(const std::string& name, std::optional<Cell> Play::*member) {
+  return {name, [member](const Play& s) { return JsonString(CellRefText(s.*member)); },
           [member](Play& s, const std::string& value) -> std::string {
             const std::string v = Trim(value);
-            if (!v.empty() && (v.size() != 2 || !std::isdigit(static_cast<unsigned char>(v[0])) ||
-                               !std::isdigit(static_cast<unsigned char>(v[1])))) {
-              return "not a cell reference: " + value;
-            }
-            s.*member = v;
+            const std::optional<Cell> cell = ParseCellRef(v);
+            if (!v.empty() && !cell) return "not a cell reference: " + value;
+            s.*member = cell;
             return "";
           }};
 }
