@@ -99,6 +99,13 @@ void Game::KeyDown(BoardKey key) {
       if (selecting) MouseMove(CellCentre(host.KeyFocusCol), CellCentre(host.KeyFocusRow));
       return;
     }
+    case BoardKey::Anchor:
+      // A right press drops the selection and a left press anchors the new one, each behind the
+      // gates a click has; a released selection waits for the next tick's verdict.
+      if (selecting && play.CheckMe == 1) return;
+      if (selecting) MouseDown(2, x, y);
+      MouseDown(1, x, y);
+      return;
     case BoardKey::Select:
       if (selecting) {
         MouseUp(1, x, y);

@@ -93,10 +93,11 @@ class Game {
   // Keyboard play on the board, driven through the mouse events on the focus cell's centre so
   // that a key does exactly what the matching click or drag does. The arrows move the focus, and
   // with a selection its far end along the anchor's row or column (at most four cells from the
-  // anchor); Select (Space or Enter) anchors a selection at the focus, or releases the one there
-  // is; Cancel (Escape) drops the selection, or with none asks to leave the game as the Main Menu
-  // button does. While a box is up any key dismisses it as a click does.
-  enum class BoardKey { Left, Right, Up, Down, Select, Cancel, Other };
+  // anchor); Anchor (Space) starts a selection at the focus, dropping the one there was; Select
+  // (Enter) anchors a selection at the focus, or releases the one there is; Cancel (Escape) drops
+  // the selection, or with none asks to leave the game as the Main Menu button does. While a box
+  // is up any key dismisses it as a click does.
+  enum class BoardKey { Left, Right, Up, Down, Anchor, Select, Cancel, Other };
   void KeyDown(BoardKey key);
 
   // Grid and new game.

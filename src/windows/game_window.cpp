@@ -431,8 +431,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
       boardKey = Key::Select;
+      break;
+    case Qt::Key_Space:
+      boardKey = Key::Anchor;
       break;
     case Qt::Key_Escape:
       boardKey = Key::Cancel;

@@ -23,7 +23,8 @@ class BoardKeysTest : public GameTest {
  protected:
   void SetUp() override { StartOn(TwoHandBoard()); }
 
-  // Keys as letters: l r u d arrows, s Select (Space or Enter), x Cancel (Escape), o any other.
+  // Keys as letters: l r u d arrows, a Anchor (Space), s Select (Enter), x Cancel (Escape), o any
+  // other; t is a tick between keys.
   void Keys(const std::string& keys) {
     for (char k : keys) {
       switch (k) {
@@ -38,6 +39,12 @@ class BoardKeysTest : public GameTest {
           break;
         case 'd':
           game.KeyDown(Key::Down);
+          break;
+        case 'a':
+          game.KeyDown(Key::Anchor);
+          break;
+        case 't':
+          game.Timer1Tick();
           break;
         case 's':
           game.KeyDown(Key::Select);
@@ -93,6 +100,10 @@ TEST_F(BoardKeysTest, KeySequencesSelectAndCommitAsTheMouseDoes) {
       {"s lu",         "0,0-500,500",        0, 0, 0},  // the focus stays on the board
       {"rrrrrrrrrrr dddd s dd s", nullptr,   1, 9, 6},  // the column's hand from its top
       {"rrrrrrrrrrr dddddd s uu s", nullptr, 1, 9, 4},  // ... and from its bottom
+      {"a rr",         "0,0-1500,500",       0, 2, 0},  // Space anchors as Enter does
+      {"a rr a",       "1000,0-1500,500",    0, 2, 0},  // ... and again: a new anchor at the focus
+      {"d a r s t a rr", "500,500-2000,1000", 0, 3, 1},  // after a release that made no hand
+      {"a rr s a",     nullptr,              1, 2, 0},  // a release waits for its tick
   };
   // clang-format on
   for (const Case& c : cases) {

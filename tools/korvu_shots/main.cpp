@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
     for (Key key : {Key::Right, Key::Right, Key::Right, Key::Down, Key::Down, Key::Down, Key::Down})
       shots.game.KeyDown(key);
     shots.Save("keyboard_focus_sf1");
-    for (Key key : {Key::Select, Key::Right, Key::Right})
+    for (Key key : {Key::Anchor, Key::Right, Key::Right})
       shots.game.KeyDown(key);
     shots.Tick();
     shots.Save("keyboard_selection_sf1");
