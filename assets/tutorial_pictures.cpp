@@ -56,7 +56,7 @@ struct Painting {
   Random cosmetic;
   GamePainter painter{cosmetic};
   Play play;
-  Show show;
+  Show& show = painter.show();
 };
 
 // The number of a multiplier block on a blue tile.
@@ -102,7 +102,7 @@ QImage DrawCLvBox(int fill) {
   painting.play.Lv = 3;
   painting.show.GaugeNLv = 20;
   painting.show.GaugeExp = painting.play.Exp = painting.show.GaugeNLv * kFills[fill];
-  painting.painter.PaintLvBox(painting.play, painting.show);
+  painting.painter.PaintLvBox(painting.play);
 
   QImage image = BlankPicture({PictureName::CLvBox, fill}, kPane);
   QPainter p(&image);
@@ -131,9 +131,9 @@ QImage DrawTargetBox(int index) {
     canvases.TargetTile[i] = &tiles[i];
   }
   Painting painting(canvases);  // the strip at rest
-  painting.play.TString.clear();
+  painting.play.TString = {};
   for (std::size_t at = 0; at < example.tiles.size(); at += 3)
-    painting.play.TString += LetteredTile(example.tiles.substr(at, 2)).Code();
+    painting.play.TString.tiles.push_back(LetteredTile(example.tiles.substr(at, 2)));
   painting.painter.PaintTarget(painting.play);
 
   QPainter p(&image);
@@ -183,7 +183,7 @@ QImage DrawEchoPic(int index) {
   painting.play.Lv = 3;
   for (int k = 0; k < index; ++k)
     RaiseEcho(painting.play);
-  painting.painter.RefreshEcho(painting.play, painting.show);
+  painting.painter.RefreshEcho(painting.play);
 
   QPainter p(&image);
   p.fillRect(strip, Qt::black);

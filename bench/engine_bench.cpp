@@ -32,7 +32,7 @@ void BM_TickAtRest(benchmark::State& state) {
   for (auto _ : state) {
     engine.game.Timer1Tick();
   }
-  benchmark::DoNotOptimize(engine.game.show.GlowFrame);
+  benchmark::DoNotOptimize(engine.game.painter().show().GlowFrame);
 }
 BENCHMARK(BM_TickAtRest);
 
@@ -44,13 +44,13 @@ void BM_TickWhileColumnFalls(benchmark::State& state) {
   engine.game.play.AbleAction = 0;
   engine.game.Timer1Tick();
   const Play falling = engine.game.play;
-  const Show fallingShow = engine.game.show;
+  const Show fallingShow = engine.game.painter().show();
   const Host fallingHost = engine.game.host;
   const double queued = engine.game.play.GridDrop[4][9];
   for (auto _ : state) {
     state.PauseTiming();
     engine.game.play = falling;
-    engine.game.show = fallingShow;
+    engine.game.painter().show() = fallingShow;
     engine.game.host = fallingHost;
     state.ResumeTiming();
     engine.game.Timer1Tick();

@@ -42,7 +42,7 @@ void Game::UpdGrid(Request request) {
 
     if (play.DoingBurns == 1) PaintBurns();
     DropTiles();
-    m_painter.PaintBoard(play, show);
+    m_painter.PaintBoard(play);
 
     if (play.AbleAction != 0) return;
     if (ChkGrav()) return;

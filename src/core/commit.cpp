@@ -56,14 +56,14 @@ void Game::PaintSel(Request request) {
     Commit(x1, y1, x2, y2);
     if (!play.CSelStart) return;  // committed: no outline on the hand's last tick
   }
-  m_painter.PaintSel(x1, y1, x2, y2, show);
+  m_painter.PaintSel(x1, y1, x2, y2);
 }
 
-void GamePainter::PaintSel(int x1, int y1, int x2, int y2, Show& show) {
-  Rgb colour = kFlashColours[show.SelFlash];
-  if (show.SelMissFlash > 0) {
+void GamePainter::PaintSel(int x1, int y1, int x2, int y2) {
+  Rgb colour = kFlashColours[m_show.SelFlash];
+  if (m_show.SelMissFlash > 0) {
     colour = kMissColour;
-    show.SelMissFlash -= 1;
+    m_show.SelMissFlash -= 1;
   }
   m_pBox->SetDrawWidth(3);
   m_pBox->Line(500.0 * x1, 500.0 * y1, std::min(500.0 * x2 + 500, 4950.0),

@@ -92,20 +92,20 @@ void Game::Timer1Tick() {
   ChkLevelUp();
   UpdGrid();
   PaintSel();
-  m_painter.PaintBits(show);
+  m_painter.PaintBits();
   PaintTScore();
   RefreshScore();
   RefreshLv();
   RefreshTarget();
   RefreshEcho();
-  m_painter.PaintLvUpBox(play, show);
-  m_painter.PaintPerfLvUpBox(play, show);
-  m_painter.PaintNoMovesBox(play, show);
-  m_painter.PaintKorVuBox(play, show);
-  m_painter.PaintNMoveBox(play, show);
-  m_painter.PaintExBox(play, show);
+  m_painter.PaintLvUpBox(play);
+  m_painter.PaintPerfLvUpBox(play);
+  m_painter.PaintNoMovesBox(play);
+  m_painter.PaintKorVuBox(play);
+  m_painter.PaintNMoveBox(play);
+  m_painter.PaintExBox(play);
   PaintGOBox(0);
-  m_painter.PaintPairKing(play, show);
+  m_painter.PaintPairKing(play);
   m_painter.StretchGrid(host.VisibleBoardWidth);
 }
 

@@ -49,10 +49,9 @@ class Game {
  public:
   Game(PlayerRecords& profile, HiScoreBook& hiScores, Random& random, Random& cosmetic);
 
-  // The game's state in its three rooms: what the rules play on, what is only shown, and what
-  // the window and its timers need.
+  // The game's state: what the rules play on and what the window and its timers need. What is
+  // only shown is the painter's (painter().show()).
   Play play;
-  Show show;
   Host host;
   // Called at game over when the score beats the profile's best, to write the best-game file.
   std::function<void()> OnBestGame;
@@ -171,6 +170,7 @@ class Game {
 
   PlayerRecords& profile() { return m_profile; }
   GamePainter& painter() { return m_painter; }
+  const GamePainter& painter() const { return m_painter; }
 
  private:
   void Commit(int x1, int y1, int x2, int y2);
@@ -204,6 +204,8 @@ class Game {
   Random& m_random;
   Random& m_cosmetic;
   GamePainter m_painter;
+  // The painter's Show, as the rules reach it.
+  Show& show = m_painter.show();
 };
 
 }  // namespace korvu

@@ -1,8 +1,8 @@
 // The game screen's canvases and the drawing that changes nothing the rules read: one tile of the
 // board, the stretch of the off-screen board onto the visible one, the level gauge, the floating
 // score, the burning tiles, the selection's outline, the flying tiles, the target's tiles, the
-// echo read-out's text, the pop-up boxes and the game-over box. It reads the play and writes only
-// what is shown; the game draws through it and the tutorial's pictures use it alone.
+// echo read-out's text, the pop-up boxes and the game-over box. It keeps what is shown (Show) and
+// reads the play; the game draws through it and the tutorial's pictures use it alone.
 #pragma once
 
 #include <array>
@@ -55,6 +55,10 @@ class GamePainter {
 
   void SetCanvases(const GameCanvases& canvases);
 
+  // What is only shown: the painter keeps it and the game's rules read and set it through here.
+  Show& show() { return m_show; }
+  const Show& show() const { return m_show; }
+
   // One tile on the off-screen board at cell (xPos, yPos), shrunk by psz (0 full size); a
   // multiplier block glows with glowFrame 0..4.
   void DrawTile(double xPos, double yPos, int cVal, int nVal, Marker spcl = Marker::None,
@@ -65,12 +69,12 @@ class GamePainter {
   void PaintBoardGround();
   // The board's tiles where they fall or collapse, multiplier blocks glowing, volatiles last and
   // shaking.
-  void PaintBoard(const Play& play, const Show& show);
+  void PaintBoard(const Play& play);
   // The off-screen board onto the visible board, visibleWidth twips wide.
   void StretchGrid(double visibleWidth);
   // The level gauge: its grey socket, the ring filled as far as the shown experience and the
   // level's number.
-  void PaintLvBox(const Play& play, const Show& show);
+  void PaintLvBox(const Play& play);
   // The gauge's ring filled to lvp; flashTick 0 to 5 fades it from green to white after a
   // level-up, later ticks to grey.
   void DrawEXPCircle(double lvp, int flashTick);
@@ -78,30 +82,30 @@ class GamePainter {
   void PaintMiniTile(double x, double y, const std::string& tile);
 
   // The floating score of the last hand at its frame, rising from the hand's first cell.
-  void PaintTScore(const Play& play, const Show& show);
+  void PaintTScore(const Play& play);
   // The burning tiles of the burn list at the burn animation's frame, shrinking after frame 6.
-  void PaintBurns(const Play& play, const Show& show);
+  void PaintBurns(const Play& play);
   // The selection's outline around cells (x1, y1) to (x2, y2), in its flash colour, or red while
   // a missed hand's flash counts down.
-  void PaintSel(int x1, int y1, int x2, int y2, Show& show);
+  void PaintSel(int x1, int y1, int x2, int y2);
   // The flying tiles of the last scoring hand: one step of their flight.
-  void PaintBits(Show& show);
+  void PaintBits();
   // The target hand's tiles on the five target tile canvases.
   void PaintTarget(const Play& play);
   // The echo read-out's text: the chain's length and the multiplier.
-  void RefreshEcho(const Play& play, Show& show);
+  void RefreshEcho(const Play& play);
 
   // The pop-up boxes' steps: each fades in while its code is shown and out after it is
   // dismissed, and draws onto the off-screen board.
-  void PaintLvUpBox(const Play& play, Show& show);
-  void PaintPerfLvUpBox(const Play& play, Show& show);
-  void PaintNoMovesBox(const Play& play, Show& show);
-  void PaintKorVuBox(const Play& play, Show& show);
-  void PaintNMoveBox(const Play& play, Show& show);
-  void PaintExBox(const Play& play, Show& show);
-  void PaintPairKing(const Play& play, Show& show);
+  void PaintLvUpBox(const Play& play);
+  void PaintPerfLvUpBox(const Play& play);
+  void PaintNoMovesBox(const Play& play);
+  void PaintKorVuBox(const Play& play);
+  void PaintNMoveBox(const Play& play);
+  void PaintExBox(const Play& play);
+  void PaintPairKing(const Play& play);
   // The game-over box's step; -1 closes it at once (the screen is left).
-  void PaintGOBox(int request, const Play& play, Show& show, const GameOverFacts& facts);
+  void PaintGOBox(int request, const Play& play, const GameOverFacts& facts);
 
   Canvas& PBox() { return *m_pBox; }
   Canvas& PBox2() { return *m_pBox2; }
@@ -113,9 +117,10 @@ class GamePainter {
 
  private:
   struct BoxLook;
-  void PaintBox(int code, const BoxLook& look, const Play& play, Show& show);
+  void PaintBox(int code, const BoxLook& look, const Play& play);
 
   Random& m_cosmetic;
+  Show m_show;
   NullCanvas m_nowhere;
   Canvas* m_pBox;
   Canvas* m_pBox2;

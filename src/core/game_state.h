@@ -91,7 +91,7 @@ struct Play {
   // Volatiles.
   int CoolDown = 0;
   int LvBurns = 0;
-  std::vector<std::string> BurnList;  // column, row, colour, number
+  std::vector<BurnedTile> BurnList;
 
   // Echoes.
   int EchoProg = 0;
@@ -102,7 +102,8 @@ struct Play {
 
   // Target.
   int TargetProg = 1;
-  std::string TString = "0000000";
+  // Before the first target is drawn its text is "0000000", which holds no tile.
+  TargetHand TString{.tiles = {}, .tail = "0000000"};
 
   // Commit histories.
   std::int64_t PrevGridHS = 0;

@@ -27,6 +27,25 @@ std::string CellRefText(const std::optional<Cell>& cell) {
   return cell ? cell->Ref() : "";
 }
 
+std::string TargetHand::Text() const {
+  std::string text;
+  for (const Tile& tile : tiles)
+    text += tile.Code();
+  return text + tail;
+}
+
+TargetHand TargetHand::FromText(std::string_view text) {
+  TargetHand target;
+  std::size_t at = 0;
+  for (; at + 2 <= text.size(); at += 2) {
+    const std::optional<Tile> tile = ParseCellCode(text.substr(at, 2));
+    if (!tile) break;
+    target.tiles.push_back(*tile);
+  }
+  target.tail = text.substr(at);
+  return target;
+}
+
 std::optional<Tile> ParseCellCode(std::string_view code) {
   if (code == "x") return kEmpty;
   if (code.size() != 2 || code[0] < '0' || code[0] > '4' || code[1] < '1' || code[1] > '5') {

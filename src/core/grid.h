@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvu {
 
@@ -43,6 +44,31 @@ struct Cell {
 std::optional<Cell> ParseCellRef(std::string_view ref);
 // A cell's reference, or "" for no cell (an end of the selection not set).
 std::string CellRefText(const std::optional<Cell>& cell);
+
+// A tile burned by the volatile above it: where it stood and what it was, written as the cell's
+// two digits and the tile's code, "4421".
+struct BurnedTile {
+  Cell cell;
+  Tile tile;
+
+  std::string Text() const { return cell.Ref() + tile.Code(); }
+  friend bool operator==(const BurnedTile&, const BurnedTile&) = default;
+};
+
+// The target hand: its tiles in the order the target strip shows them, and the text its written
+// form has after them: the filler "5 5 5 5 5 5 5 5 5 " for a drawn target, or whatever a saved
+// game or korvu-sim gave, kept so that the text is written back as it was read. The rules and
+// the strip use only the tiles.
+struct TargetHand {
+  std::vector<Tile> tiles;
+  std::string tail;
+
+  // The tiles' codes then the tail, as the game log, the saved game and korvu-sim write it.
+  std::string Text() const;
+  // The text's leading tile codes (no empty cell among them) as the tiles, the rest as the tail.
+  static TargetHand FromText(std::string_view text);
+  friend bool operator==(const TargetHand&, const TargetHand&) = default;
+};
 
 // Parses "x" or a two-character code; anything else is rejected.
 std::optional<Tile> ParseCellCode(std::string_view code);

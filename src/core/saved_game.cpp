@@ -37,7 +37,7 @@ void Game::SaveGame(const std::string& date) {
   sg.SGHandsMade = static_cast<double>(play.HandsMade);
   sg.SGLv = play.Lv;
   sg.SGScore = static_cast<double>(play.Score);
-  sg.SGTString = play.TString;
+  sg.SGTString = play.TString.Text();
   sg.SGTargetProg = play.TargetProg;
   sg.SGEchoPrevScore = play.EchoPrevScore;
   sg.SGLvBestHand = play.LvBestHand;
@@ -70,7 +70,7 @@ void Game::LoadGame() {
   play.HandsMade = Whole<std::int64_t>(sg.SGHandsMade, 0, kMaxWhole);
   play.Lv = Whole<int>(sg.SGLv, 1, 1e9);
   play.Score = Whole<std::int64_t>(sg.SGScore, 0, kMaxWhole);
-  play.TString = sg.SGTString;
+  play.TString = TargetHand::FromText(sg.SGTString);
   play.TargetProg = Whole<int>(sg.SGTargetProg, 1, kTargetRows);
   show.TargetPending = false;
   play.BestFile = sg.SGBestFile;

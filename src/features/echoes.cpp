@@ -50,12 +50,12 @@ void Game::EchoTimerTick() {
 }
 
 void Game::RefreshEcho() {
-  m_painter.RefreshEcho(play, show);
+  m_painter.RefreshEcho(play);
 }
 
-void GamePainter::RefreshEcho(const Play& play, Show& show) {
+void GamePainter::RefreshEcho(const Play& play) {
   const std::string m = play.EchoMultiplier == 1 ? "1.0" : NumText(play.EchoMultiplier);
-  show.EchoLabel = std::to_string(play.EchoProg) + "     (x" + m + ")";
+  m_show.EchoLabel = std::to_string(play.EchoProg) + "     (x" + m + ")";
 }
 
 }  // namespace korvu

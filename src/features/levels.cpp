@@ -55,16 +55,16 @@ void Game::RefreshLv(Request request) {
     show.GaugeNLv = static_cast<double>(play.NLv);
   }
 
-  m_painter.PaintLvBox(play, show);
+  m_painter.PaintLvBox(play);
 }
 
-void GamePainter::PaintLvBox(const Play& play, const Show& show) {
+void GamePainter::PaintLvBox(const Play& play) {
   m_lvBox->Cls();
   m_lvBox->SetDrawWidth(4);
   m_lvBox->Circle(2995, 385, 320, {40, 40, 40});
-  if (show.GaugeNLv != 0) {
-    const double r = show.GaugeExp / show.GaugeNLv;
-    if (r != 0) DrawEXPCircle(r, show.GaugeFlash);
+  if (m_show.GaugeNLv != 0) {
+    const double r = m_show.GaugeExp / m_show.GaugeNLv;
+    if (r != 0) DrawEXPCircle(r, m_show.GaugeFlash);
   }
   m_lvBox->SetForeColor(kWhite);
   const std::string level = std::to_string(play.Lv);

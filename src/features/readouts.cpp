@@ -76,11 +76,11 @@ void Game::PaintTScore() {
   }
   // Calm motion: the hand's points do not rise over the board; they are counted out all the
   // same, since the count clears TScore.
-  if (!CurrentPlayOptions().calmMotion) m_painter.PaintTScore(play, show);
+  if (!CurrentPlayOptions().calmMotion) m_painter.PaintTScore(play);
 }
 
-void GamePainter::PaintTScore(const Play& play, const Show& show) {
-  const int f = show.TScoreFrame;
+void GamePainter::PaintTScore(const Play& play) {
+  const int f = m_show.TScoreFrame;
   const double x0 = 500.0 * play.TXVal + 200;
   const double y = 570.0 * play.TYVal - 490 - 23.0 * f;
   const int k = f < 15 ? 0 : f - 14;
@@ -106,33 +106,33 @@ void GamePainter::PaintTScore(const Play& play, const Show& show) {
   }
 }
 
-void GamePainter::PaintBits(Show& show) {
-  if (show.BitVX == 0) return;
+void GamePainter::PaintBits() {
+  if (m_show.BitVX == 0) return;
   if (CurrentPlayOptions().calmMotion) {
     // Calm motion: the hand's tiles are gone at once, as at the end of their flight.
-    show.BitVX = 0;
-    show.BitX = -1;
+    m_show.BitVX = 0;
+    m_show.BitX = -1;
     return;
   }
-  const int dx = show.BitLenX > 1 ? 1 : 0;
+  const int dx = m_show.BitLenX > 1 ? 1 : 0;
   const int dy = 1 - dx;
   const auto digit = [&](std::size_t at) {
-    const char c = at < show.BitTiles.size() ? show.BitTiles[at] : '0';
+    const char c = at < m_show.BitTiles.size() ? m_show.BitTiles[at] : '0';
     return c >= '0' && c <= '9' ? c - '0' : 0;
   };
   for (int j = 0; j < 5; ++j) {
-    if (j >= 2 && show.BitLenX < j + 1 && show.BitLenY < j + 1) continue;
-    DrawTile(show.BitX + j * dx, show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
+    if (j >= 2 && m_show.BitLenX < j + 1 && m_show.BitLenY < j + 1) continue;
+    DrawTile(m_show.BitX + j * dx, m_show.BitY + j * dy, digit(2 * j), digit(2 * j + 1));
   }
   m_pBox->SetDrawWidth(3);
-  m_pBox->Line(500 * show.BitX, 500 * show.BitY, 500 * (show.BitX + show.BitLenX),
-               500 * (show.BitY + show.BitLenY), kWhite, LineKind::Box);
-  show.BitX += show.BitVX;
-  show.BitY += show.BitVY;
-  show.BitVY += 0.09;
-  if (show.BitY >= 10) {
-    show.BitVX = 0;
-    show.BitX = -1;
+  m_pBox->Line(500 * m_show.BitX, 500 * m_show.BitY, 500 * (m_show.BitX + m_show.BitLenX),
+               500 * (m_show.BitY + m_show.BitLenY), kWhite, LineKind::Box);
+  m_show.BitX += m_show.BitVX;
+  m_show.BitY += m_show.BitVY;
+  m_show.BitVY += 0.09;
+  if (m_show.BitY >= 10) {
+    m_show.BitVX = 0;
+    m_show.BitX = -1;
   }
 }
 

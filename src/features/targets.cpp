@@ -2,6 +2,9 @@
 // order, and the change animation of the target strip.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game.h"
 
@@ -43,12 +46,11 @@ void Game::SetTargetLabel(int target) {
 
 void Game::NewTarget(int tp) {
   const int n = TList()[TargetRowIndex(tp)].tiles;
-  std::string s;
+  TargetHand target{.tiles = {}, .tail = kFiller};
   for (int i = 0; i < n; ++i)
-    s += NewTile().Code();
-  s += kFiller;
-  play.TString = s;
-  AppendLog("T" + s + "|");
+    target.tiles.push_back(NewTile());
+  play.TString = std::move(target);
+  AppendLog("T" + play.TString.Text() + "|");
 }
 
 void Game::HardTarget(int tlv) {
@@ -63,7 +65,11 @@ bool Game::ChkTarget(int x1, int y1, int x2, int y2) {
   LineTexts hand = ReadLineTexts(play.Grid, x1, y1, x2, y2);
   const int n = hand.n;
   if (n != TList()[TargetRowIndex(play.TargetProg)].tiles) return false;
-  const std::string prev = play.TString.substr(0, 2 * static_cast<std::size_t>(n));
+  const std::vector<Tile>& tiles = play.TString.tiles;
+  if (tiles.size() < static_cast<std::size_t>(n)) return false;
+  std::string prev;
+  for (int k = 0; k < n; ++k)
+    prev += tiles[k].Code();
   if (prev != hand.fwd && prev != hand.rev) return false;
   show.BitTiles = std::move(hand.fwd);
   double* counts[] = {&m_profile.TotalTargets2, &m_profile.TotalTargets3, &m_profile.TotalTargets4,
@@ -73,13 +79,13 @@ bool Game::ChkTarget(int x1, int y1, int x2, int y2) {
 }
 
 void GamePainter::PaintTarget(const Play& play) {
-  const std::string& t = play.TString;
-  for (int i = 1; i <= 5; ++i) {
-    const std::size_t at = 2 * static_cast<std::size_t>(i) - 2;
-    const char c = at < t.size() ? t[at] : '5';
-    const char d = at + 1 < t.size() ? t[at + 1] : ' ';
-    const int picture = c >= '0' && c <= '4' ? c - '0' : 5;
-    Canvas& tile = *m_targetTile[i - 1];
+  const std::vector<Tile>& tiles = play.TString.tiles;
+  for (std::size_t i = 0; i < 5; ++i) {
+    // A slot beyond the target's tiles is black and empty.
+    const bool used = i < tiles.size();
+    const int picture = used ? tiles[i].colour : 5;
+    const char d = used ? static_cast<char>('0' + tiles[i].number) : ' ';
+    Canvas& tile = *m_targetTile[i];
     tile.Cls();
     tile.PaintPicture({PictureName::TargetImg, picture}, 0, 0, RasterOp::Copy);
     tile.SetForeColor(kWhite);

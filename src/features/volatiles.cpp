@@ -33,8 +33,7 @@ void Game::DoBurns() {
   for (int x = 0; x < kCols; ++x) {
     for (int y = 0; y < kRows - 1; ++y) {
       if (play.GridSpcl[x][y] == Marker::Volatile && play.GridSpcl[x][y + 1] != Marker::Volatile) {
-        play.BurnList.push_back(std::to_string(x) + std::to_string(y + 1) +
-                                play.Grid[x][y + 1].Code());
+        play.BurnList.push_back({{x, y + 1}, play.Grid[x][y + 1]});
         play.Grid[x][y + 1] = kEmpty;
         burned = true;
       }
@@ -86,7 +85,7 @@ void Game::EndGame() {
 
 void Game::PaintBurns() {
   show.BurnFrame += 1;
-  m_painter.PaintBurns(play, show);
+  m_painter.PaintBurns(play);
   if ((show.BurnFrame - 7) / 11.0 >= 0.95) {
     show.BurnFrame = 0;
     play.DoingBurns = 0;
@@ -94,20 +93,16 @@ void Game::PaintBurns() {
   }
 }
 
-void GamePainter::PaintBurns(const Play& play, const Show& show) {
-  const double f = (show.BurnFrame - 7) / 11.0;
-  for (const std::string& entry : play.BurnList) {
-    const std::optional<Tile> tile = ParseCellCode(entry.size() == 4 ? entry.substr(2) : "");
-    if (!tile || tile->Empty() || entry[0] < '0' || entry[0] > '9' || entry[1] < '0' ||
-        entry[1] > '9') {
-      continue;
-    }
-    const int x = entry[0] - '0';
-    const int y = entry[1] - '0';
-    if (show.BurnFrame < 7) {
-      DrawTile(x, y, tile->colour, tile->number);
+void GamePainter::PaintBurns(const Play& play) {
+  const double f = (m_show.BurnFrame - 7) / 11.0;
+  for (const BurnedTile& burned : play.BurnList) {
+    const auto [x, y] = burned.cell;
+    const Tile tile = burned.tile;
+    if (tile.Empty()) continue;
+    if (m_show.BurnFrame < 7) {
+      DrawTile(x, y, tile.colour, tile.number);
     } else {
-      DrawTile(x, y, tile->colour, tile->number, Marker::None, f);
+      DrawTile(x, y, tile.colour, tile.number, Marker::None, f);
     }
   }
 }

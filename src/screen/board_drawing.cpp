@@ -42,14 +42,14 @@ void GamePainter::PaintBoardGround() {
   m_pBox->PaintPicture({PictureName::MyBKrnd, 0}, 930, 780, RasterOp::Copy);
 }
 
-void GamePainter::PaintBoard(const Play& play, const Show& show) {
+void GamePainter::PaintBoard(const Play& play) {
   for (int c = kCols - 1; c >= 0; --c) {
     for (int r = kRows - 1; r >= 0; --r) {
       const Tile tile = play.Grid[c][r];
       const Marker mark = play.GridSpcl[c][r];
       if (!tile.Empty() && !IsVolatile(mark)) {
-        DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number, mark, 0,
-                 show.GlowFrame);
+        DrawTile(c, r - m_show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number, mark, 0,
+                 m_show.GlowFrame);
       }
     }
   }
@@ -60,7 +60,7 @@ void GamePainter::PaintBoard(const Play& play, const Show& show) {
     for (int r = kRows - 1; r >= 0; --r) {
       const Tile tile = play.Grid[c][r];
       if (IsVolatile(play.GridSpcl[c][r]) && !tile.Empty()) {
-        DrawTile(c, r - show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number,
+        DrawTile(c, r - m_show.ColOff[c] - play.GridDrop[c][r], tile.colour, tile.number,
                  play.GridSpcl[c][r]);
       }
     }

@@ -19,28 +19,27 @@ constexpr int kGOStarDim = 90;
 void Game::PaintGOBox(int request) {
   // The rank word only means something once the game has entered the list.
   const std::string rank = play.GameOver == 1 ? m_hiScores.RankWord(play.NewHs) : std::string();
-  m_painter.PaintGOBox(request, play, show, {m_profile, rank, LevelReached()});
+  m_painter.PaintGOBox(request, play, {m_profile, rank, LevelReached()});
 }
 
-void GamePainter::PaintGOBox(int request, const Play& play, Show& show,
-                             const GameOverFacts& facts) {
+void GamePainter::PaintGOBox(int request, const Play& play, const GameOverFacts& facts) {
   if (request == -1) {
-    show.GOPhase = 0;
+    m_show.GOPhase = 0;
     return;
   }
   if (play.GameOver == 0) return;
   m_goBox->Cls();
   m_lvMix->Cls();
-  if (show.GOPhase == 0 && play.ShowMsg == 0) return;
-  show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
-  if (CurrentPlayOptions().calmMotion) show.GOPhase = play.ShowMsg == kMsgGameOver ? 15 : 0;
-  if (show.GOPhase > 15) show.GOPhase = 15;
-  if (show.GOPhase <= 0) {
-    show.GOPhase = 0;
+  if (m_show.GOPhase == 0 && play.ShowMsg == 0) return;
+  m_show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
+  if (CurrentPlayOptions().calmMotion) m_show.GOPhase = play.ShowMsg == kMsgGameOver ? 15 : 0;
+  if (m_show.GOPhase > 15) m_show.GOPhase = 15;
+  if (m_show.GOPhase <= 0) {
+    m_show.GOPhase = 0;
     return;
   }
   constexpr double w = 3615, h = 3495;
-  const double f = show.GOPhase / 15.0;
+  const double f = m_show.GOPhase / 15.0;
   const int v = static_cast<int>(std::floor(250 * f));
   m_lvMix->Line(0, 0, 4335, 3495, {v, v, v}, LineKind::FilledBox);
 

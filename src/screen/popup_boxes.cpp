@@ -33,8 +33,8 @@ struct GamePainter::BoxLook {
   std::function<void(Canvas&)> content;
 };
 
-void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play, Show& show) {
-  int& p = show.BoxPhase[code - 1];
+void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play) {
+  int& p = m_show.BoxPhase[code - 1];
   if (play.ShowMsg == 0 && p == 0) return;
   p += play.ShowMsg == code ? 1 : -1;
   // Calm motion: a box is there or gone at once, without its fade.
@@ -42,7 +42,7 @@ void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play, Show
   if (p >= 5) p = 5;
   if (p <= 0) {
     p = 0;
-    if (code == kMsgLevelUp) show.LvUpShown.reset();
+    if (code == kMsgLevelUp) m_show.LvUpShown.reset();
     return;
   }
   if (code == kMsgKorVu) {
@@ -58,7 +58,7 @@ void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play, Show
 
   Canvas& pic = *m_lvPic;
   pic.Line(0, 0, w, h, look.background, LineKind::FilledBox);
-  auto& ys = show.Streaks[code - 1];
+  auto& ys = m_show.Streaks[code - 1];
   if (static_cast<int>(ys.size()) != look.streaks) ys.assign(look.streaks, std::nullopt);
   for (int i = 0; i < look.streaks; ++i) {
     if (!ys[i]) ys[i] = static_cast<int>(std::floor((600 + h) * m_cosmetic.Uniform())) - 300;
@@ -85,7 +85,7 @@ void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play, Show
   m_lvMix->Cls();
 }
 
-void GamePainter::PaintLvUpBox(const Play& play, Show& show) {
+void GamePainter::PaintLvUpBox(const Play& play) {
   const BoxLook look{
       .mask = PictureName::LvUpMask,
       .w = kLvUpW,
@@ -101,18 +101,18 @@ void GamePainter::PaintLvUpBox(const Play& play, Show& show) {
       .pen = 3,
       .cutA = 530,
       .cutB = 540,
-      .content = [&play, &show, this](Canvas& pic) {
+      .content = [&play, this](Canvas& pic) {
         // The box on screen shows the oldest level-up not dismissed; a fading box keeps what it
         // showed last.
         if (play.ShowMsg == kMsgLevelUp && !play.LvUpQueue.empty())
-          show.LvUpShown = play.LvUpQueue.front();
+          m_show.LvUpShown = play.LvUpQueue.front();
         pic.PaintPicture({PictureName::LvArrow, 0}, 850, 200, RasterOp::And);
         Text(pic, "Level Up!", 500, 200, kYellow, 24);
         Text(pic, "Level Score:", 100, 1200, kYellow, 12);
         // A box raised without a level gained (a scripted state) shows the running level's
         // figures and no rating.
         const LevelUpFigures running{play.LvScore, play.LvBestScore, play.LvBestHand, -1};
-        const LevelUpFigures& shown = show.LvUpShown ? *show.LvUpShown : running;
+        const LevelUpFigures& shown = m_show.LvUpShown ? *m_show.LvUpShown : running;
         Text(pic, Commatise(shown.LvScore), 1750, 1200, kWhite, 12);
         if (shown.Rating >= 0 && shown.Rating <= 4) {
           // Clear of the score that follows it, which starts at 1750.
@@ -128,10 +128,10 @@ void GamePainter::PaintLvUpBox(const Play& play, Show& show) {
         // As large as the box's other small text, so the way on can be read.
         Text(pic, "Click to continue", 100, kLvUpH - 290, {250, 150, 150}, 10);
       }};
-  PaintBox(kMsgLevelUp, look, play, show);
+  PaintBox(kMsgLevelUp, look, play);
 }
 
-void GamePainter::PaintPerfLvUpBox(const Play& play, Show& show) {
+void GamePainter::PaintPerfLvUpBox(const Play& play) {
   PaintBox(kMsgPerfectStart,
            {.background = {0, 100, 100},
             .streaks = 10,
@@ -140,10 +140,10 @@ void GamePainter::PaintPerfLvUpBox(const Play& play, Show& show) {
             .reentry = 50,
             .border = {0, 255, 255},
             .content = [](Canvas& pic) { Text(pic, "Perfect Start!", 150, 180, kWhite, 16); }},
-           play, show);
+           play);
 }
 
-void GamePainter::PaintNoMovesBox(const Play& play, Show& show) {
+void GamePainter::PaintNoMovesBox(const Play& play) {
   PaintBox(kMsgNoMoves,
            {.background = {0, 0, 100},
             .border = {0, 150, 255},
@@ -152,18 +152,18 @@ void GamePainter::PaintNoMovesBox(const Play& play, Show& show) {
                   Text(pic, "No Moves!", 280, 50, kWhite, 16);
                   Text(pic, "Click to continue", 100, kPerfH - 260, {150, 150, 250}, 8);
                 }},
-           play, show);
+           play);
 }
 
-void GamePainter::PaintKorVuBox(const Play& play, Show& show) {
+void GamePainter::PaintKorVuBox(const Play& play) {
   PaintBox(kMsgKorVu,
            {.background = {0, 0, 0},
             .border = {255, 255, 255},
             .content = [](Canvas& pic) { Text(pic, "Kor-Vu", 220, 80, kWhite, 24); }},
-           play, show);
+           play);
 }
 
-void GamePainter::PaintNMoveBox(const Play& play, Show& show) {
+void GamePainter::PaintNMoveBox(const Play& play) {
   PaintBox(kMsgGreatMove,
            {.background = {0, 100, 0},
             .streaks = 10,
@@ -174,10 +174,10 @@ void GamePainter::PaintNMoveBox(const Play& play, Show& show) {
             .down = PictureName::NMoveSlashUD,
             .border = {0, 255, 0},
             .content = [](Canvas& pic) { Text(pic, "Great Move!", 170, 180, kWhite, 16); }},
-           play, show);
+           play);
 }
 
-void GamePainter::PaintExBox(const Play& play, Show& show) {
+void GamePainter::PaintExBox(const Play& play) {
   PaintBox(kMsgExcellent,
            {.background = {180, 180, 0},
             .streaks = 10,
@@ -188,10 +188,10 @@ void GamePainter::PaintExBox(const Play& play, Show& show) {
             .down = PictureName::XMoveSlashUD,
             .border = {255, 255, 0},
             .content = [](Canvas& pic) { Text(pic, "Excellent", 260, 180, kWhite, 16, true); }},
-           play, show);
+           play);
 }
 
-void GamePainter::PaintPairKing(const Play& play, Show& show) {
+void GamePainter::PaintPairKing(const Play& play) {
   PaintBox(kMsgPairKing,
            {.background = {255, 255, 0},
             .border = {180, 180, 0},
@@ -200,7 +200,7 @@ void GamePainter::PaintPairKing(const Play& play, Show& show) {
                 [](Canvas& pic) {
                   Text(pic, "Pair King!", 320, 180, {0, 0, 0}, 16);
                 }},
-           play, show);
+           play);
 }
 
 void GamePainter::PaintMiniTile(double x, double y, const std::string& tile) {

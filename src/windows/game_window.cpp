@@ -207,7 +207,7 @@ void GameWindow::AfterEngine() {
     m_panelFocus = 0;
     m_panelKeyed = false;
   }
-  setWindowTitle(QString::fromStdString(m_game.show.Caption));
+  setWindowTitle(QString::fromStdString(m_game.painter().show().Caption));
   if (!m_game.host.ScreenVisible && isVisible()) {
     hide();
     emit Left();
@@ -218,14 +218,15 @@ void GameWindow::AfterEngine() {
 // the window costs next to nothing at rest.
 bool GameWindow::RepaintIfChanged() {
   std::string readouts =
-      m_game.show.ScoreLabel + '|' + m_game.show.EchoLabel + '|' + m_game.show.TLabel + '|' +
-      std::to_string(m_game.play.HandsMade) + '|' + NumText(m_game.show.TLabelLeft) + '|' +
-      std::to_string(m_game.show.EchoLabelColour.g) +
-      std::to_string(m_game.show.EchoLabelColour.r) + '|' +
-      std::to_string(m_game.show.TLabelColour.r) + '|' + std::to_string(m_game.host.SAQVisible) +
-      std::to_string(static_cast<int>(m_pressed)) + std::to_string(m_pressedInside) +
-      std::to_string(m_game.show.SelHint);
-  for (double top : m_game.show.TargetTileTop)
+      m_game.painter().show().ScoreLabel + '|' + m_game.painter().show().EchoLabel + '|' +
+      m_game.painter().show().TLabel + '|' + std::to_string(m_game.play.HandsMade) + '|' +
+      NumText(m_game.painter().show().TLabelLeft) + '|' +
+      std::to_string(m_game.painter().show().EchoLabelColour.g) +
+      std::to_string(m_game.painter().show().EchoLabelColour.r) + '|' +
+      std::to_string(m_game.painter().show().TLabelColour.r) + '|' +
+      std::to_string(m_game.host.SAQVisible) + std::to_string(static_cast<int>(m_pressed)) +
+      std::to_string(m_pressedInside) + std::to_string(m_game.painter().show().SelHint);
+  for (double top : m_game.painter().show().TargetTileTop)
     readouts += '|' + NumText(top);
   const bool panelSame = readouts == m_shownReadouts && m_lvBox.image() == m_shownLvBox &&
                          std::all_of(m_targetTile.begin(), m_targetTile.end(), [&](const auto& t) {
@@ -546,17 +547,20 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   painter.drawImage(at(kTargetPanelAt), m_pictures.Image({PictureName::TargetPanel, 0}));
   const QRectF labelStrip = PxOf(kTargetLabelStrip);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
-  StripLabel(painter, labelStrip,
-             PxOf({m_game.show.TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
-             m_game.show.TLabel, kTargetFont, m_game.show.TLabelColour, Qt::AlignHCenter);
+  StripLabel(
+      painter, labelStrip,
+      PxOf({m_game.painter().show().TLabelLeft, 0, kTargetLabelWidth, kTargetLabelStrip.height}),
+      m_game.painter().show().TLabel, kTargetFont, m_game.painter().show().TLabelColour,
+      Qt::AlignHCenter);
   const QRectF tileStrip = PxOf(kTargetTileStrip);
   painter.fillRect(tileStrip, Qt::black);
   painter.save();
   painter.setClipRect(tileStrip);
   for (int i = 0; i < 5; ++i) {
-    painter.drawImage(tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
-                                                    m_game.show.TargetTileTop[i] / kTwips),
-                      m_targetTile[i]->image());
+    painter.drawImage(
+        tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
+                                      m_game.painter().show().TargetTileTop[i] / kTwips),
+        m_targetTile[i]->image());
   }
   painter.restore();
 
@@ -569,16 +573,17 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
     painter.fillRect(stripPx, Qt::black);
     StripLabel(painter, stripPx, PxOf(text), value, kReadOutFont, colour, align);
   };
-  readOut(PictureName::EchoBar, kEchoBarAt, kEchoStrip, kEchoText, m_game.show.EchoLabel,
-          m_game.show.EchoLabelColour, Qt::AlignLeft);
-  readOut(PictureName::TotalScoreBar, kScoreBarAt, kScoreStrip, kScoreText, m_game.show.ScoreLabel,
-          kWhite, Qt::AlignRight);
+  readOut(PictureName::EchoBar, kEchoBarAt, kEchoStrip, kEchoText,
+          m_game.painter().show().EchoLabel, m_game.painter().show().EchoLabelColour,
+          Qt::AlignLeft);
+  readOut(PictureName::TotalScoreBar, kScoreBarAt, kScoreStrip, kScoreText,
+          m_game.painter().show().ScoreLabel, kWhite, Qt::AlignRight);
   readOut(PictureName::HandsMadeBar, kHandsBarAt, kHandsStrip, kHandsText,
           std::to_string(m_game.play.HandsMade), kWhite, Qt::AlignRight);
 
   painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
 
-  if (m_game.show.SelHint) {
+  if (m_game.painter().show().SelHint) {
     const QRectF strip = PxOf(kHintStrip);
     const QString hint = QString::fromUtf8(kNotAHandHint);
     painter.fillRect(strip, QColor(24, 8, 0));

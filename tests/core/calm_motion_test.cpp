@@ -50,7 +50,7 @@ SeededRun PlaySeededGame(bool calm, int ticks) {
     }
     game.Timer1Tick();
     if (tick % 20 == 0) game.Timer2Tick();
-    const Show& show = game.show;
+    const Show& show = game.painter().show();
     run.flyingTicks += show.BitVX != 0;
     run.countingTicks += show.ShownScore != play.Score;
     for (int phase : show.BoxPhase)

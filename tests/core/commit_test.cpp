@@ -29,7 +29,7 @@ class CommitTest : public GameTest {
   // A new game on a resting board, with a first target that none of these boards offers.
   void Start(const Rows& rows) {
     StartOn(rows);
-    play.TString = "4545" + kFiller;
+    play.TString = TargetHand::FromText("4545" + kFiller);
   }
   // The next resting board of the running game; every counter is kept.
   void Rest(const Rows& rows) {
@@ -372,7 +372,7 @@ TEST_F(CommitTest, TargetThatIsNoValidHandStillCommits) {
   // The target's two tiles form no pair; the only hand on the board is a pair worth 25.
   Start(With(With({"12", "34"}, 2, 5, kAcross), 8, 1, kDown, {"23", "23"}));
   ASSERT_EQ(play.GridHS, 25);
-  play.TString = "3412" + kFiller;  // shown in the other order
+  play.TString = TargetHand::FromText("3412" + kFiller);  // shown in the other order
   play.Lv = 3;
   play.EchoMultiplier = 1.5;
   play.EchoProg = 2;
@@ -412,7 +412,7 @@ TEST_F(CommitTest, TargetThatIsAlsoTheBestHandIsNoGreatMove) {
   Start(With({"11", "12", "13", "14"}, 1, 6, kAcross));
   ASSERT_EQ(play.GridHS, 400);
   play.TargetProg = 8;  // four tiles for 7,500
-  play.TString = "11121314" + kFiller;
+  play.TString = TargetHand::FromText("11121314" + kFiller);
   play.HandsMade = 10;
   Drag(1, 6, 4, 6);
   game.Timer1Tick();

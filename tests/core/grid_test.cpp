@@ -109,7 +109,7 @@ TEST_F(GameTest, StartUpValues) {
   EXPECT_EQ(play.EchoMultiplier, 1);
   EXPECT_EQ(play.EchoPrevHand, "000000000000");
   EXPECT_EQ(play.TargetProg, 1);
-  EXPECT_EQ(play.TString, "0000000");
+  EXPECT_EQ(play.TString.Text(), "0000000");
   EXPECT_EQ(play.BestFile, "");
   EXPECT_FALSE(host.Timer1Enabled);
   EXPECT_FALSE(host.Timer2Enabled);
@@ -197,8 +197,8 @@ TEST_F(GameTest, ResetGameSetsTheNewGameFieldsAndKeepsTheOthers) {
   EXPECT_EQ(play.GridSpcl[3][3], Marker::None);
 
   // The first target: two tiles, worth 100.
-  ASSERT_EQ(play.TString.size(), 4u + 18u);
-  EXPECT_EQ(play.TString.substr(4), "5 5 5 5 5 5 5 5 5 ");
+  ASSERT_EQ(play.TString.Text().size(), 4u + 18u);
+  EXPECT_EQ(play.TString.Text().substr(4), "5 5 5 5 5 5 5 5 5 ");
   EXPECT_EQ(show.TLabel, "for 100 pts");
 
   EXPECT_TRUE(host.Timer1Enabled);
@@ -208,7 +208,7 @@ TEST_F(GameTest, ResetGameSetsTheNewGameFieldsAndKeepsTheOthers) {
 TEST_F(GameTest, NewGameFirstTickBringsTenTilesIntoTheTopRow) {
   game.ResetGame();
   // The log holds the first target and then one record per entering tile, column 9 first.
-  const std::string target = "T" + play.TString + "|";
+  const std::string target = "T" + play.TString.Text() + "|";
   ASSERT_EQ(play.BestFile.substr(0, target.size()), target);
   std::string entries;
   for (int c = kCols - 1; c >= 0; --c) {
@@ -272,6 +272,38 @@ TEST(CellRefTest, EveryCellReadsBackFromItsTwoDigits) {
 TEST(CellRefTest, AnythingButTwoDigitsIsRejected) {
   for (const char* ref : {"", "3", "345", "a4", "4a", " 4", "-1", "4\n", "9:"}) {
     EXPECT_FALSE(ParseCellRef(ref).has_value()) << '"' << ref << '"';
+  }
+}
+
+TEST(TargetHandTest, ReadsItsTilesAndWritesItsTextBackAsItWasRead) {
+  struct Case {
+    const char* text;
+    const char* tiles;  // the tiles' codes
+    const char* tail;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"1405" "5 5 5 5 5 5 5 5 5 ", "1405",         "5 5 5 5 5 5 5 5 5 "},
+      {"5 5 5 5 5 5 5 5 5 ",       "",             "5 5 5 5 5 5 5 5 5 "},
+      {"0000000",                  "",             "0000000"},   // before the first target
+      {"1122 5 5",                 "1122",         " 5 5"},
+      {"",                         "",             ""},
+      {"224141",                   "224141",       ""},
+      {"111213141521",             "111213141521", ""},          // more tiles than the strip
+      {"11x22",                    "11",           "x22"},       // no empty cell in a target
+      {"1106",                     "11",           "06"},
+      {"113",                      "11",           "3"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TargetHand target = TargetHand::FromText(c.text);
+    std::string codes;
+    for (const Tile& tile : target.tiles)
+      codes += tile.Code();
+    EXPECT_EQ(codes, c.tiles);
+    EXPECT_EQ(target.tail, c.tail);
+    EXPECT_EQ(target.Text(), c.text);
   }
 }
 

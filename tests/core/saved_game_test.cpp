@@ -40,9 +40,9 @@ class SavedGameTest : public GameTest {
     play.Exp = 37.5;
     play.NLv = 66;
     play.TargetProg = 5;
-    play.TString =
+    play.TString = TargetHand::FromText(
         "120431"
-        "5 5 5 5 5 5 5 5 5 ";
+        "5 5 5 5 5 5 5 5 5 ");
     play.EchoMultiplier = 1.15;
     play.EchoProg = 3;
     play.HandsMade = 40;
@@ -94,7 +94,7 @@ TEST_F(SavedGameTest, SaveAndQuitThenContinueResumesTheSameGame) {
   EXPECT_EQ(play.NLv, 66);
   EXPECT_EQ(play.TargetProg, 5);
   EXPECT_FALSE(show.TargetPending);
-  EXPECT_EQ(play.TString, before.TString);
+  EXPECT_EQ(play.TString.Text(), before.TString.Text());
   EXPECT_EQ(play.EchoMultiplier, 1.15);
   EXPECT_EQ(play.EchoProg, 3);
   EXPECT_EQ(play.HandsMade, 40);

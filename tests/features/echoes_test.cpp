@@ -49,7 +49,7 @@ TEST_F(EchoTest, WorkedChainAtLevelThree) {
                              // a last, shorter pair
                              {6, 8, "44"},
                              {6, 9, "44"}}));
-  play.TString = kNoTarget;
+  play.TString = TargetHand::FromText(kNoTarget);
   play.Lv = 3;
   play.NLv = 52;
   play.CoolDown = 100;  // no volatiles among the refills
@@ -117,9 +117,9 @@ TEST_F(EchoTest, TargetBetweenTwoIdenticalHandsKeepsTheEcho) {
                              {9, 7, "44"},
                              {9, 8, "44"},
                              {9, 9, "44"}}));
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0314"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
 
   Play(0, 9, 1, 9);
   Play(3, 9, 4, 9);
@@ -127,7 +127,7 @@ TEST_F(EchoTest, TargetBetweenTwoIdenticalHandsKeepsTheEcho) {
   EXPECT_EQ(play.EchoPrevHand.substr(0, 4), "2222");
   for (int tick = 0; tick < 25; ++tick)
     game.Timer1Tick();  // the target change plays out
-  play.TString = kNoTarget;
+  play.TString = TargetHand::FromText(kNoTarget);
 
   Play(6, 8, 6, 9);
   EXPECT_EQ(play.EchoProg, 1);

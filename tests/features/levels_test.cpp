@@ -130,9 +130,9 @@ TEST_F(LevelUpInPlay, ThirteenPairsMakeThePairKing) {
                 {4, 8, "43"}, {5, 8, "43"}, {4, 7, "05"}, {5, 7, "05"}, {4, 6, "12"}, {5, 6, "12"},
                 {6, 9, "41"}, {7, 9, "41"}, {6, 8, "03"}, {7, 8, "03"}, {6, 7, "15"}, {7, 7, "15"},
                 {6, 6, "22"}, {7, 6, "22"}}));
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";  // a target none of these pairs can be
+      "5 5 5 5 5 5 5 5 5 ");  // a target none of these pairs can be
 
   for (int hand = 0; hand < 13; ++hand) {
     ASSERT_EQ(play.ShowMsg, kMsgNone) << "hand " << hand;

@@ -244,7 +244,7 @@ std::string TileAt(int colour, const std::string& at) {
 
 TEST_F(FlyingTiles, RowHandFliesAsARowWithItsOutline) {
   Launch("112233", 3, 1);
-  game.painter().PaintBits(show);
+  game.painter().PaintBits();
   EXPECT_THAT(Tiles(),
               ElementsAre(TileAt(1, "1500,2000"), TileAt(2, "2000,2000"), TileAt(3, "2500,2000")));
   EXPECT_THAT(CallsStartingWith(*rec.log, "PBox Print"),
@@ -258,21 +258,21 @@ TEST_F(FlyingTiles, RowHandFliesAsARowWithItsOutline) {
   EXPECT_DOUBLE_EQ(show.BitVY, -0.06);
 
   rec.log->clear();
-  game.painter().PaintBits(show);
+  game.painter().PaintBits();
   EXPECT_THAT(Tiles(),
               ElementsAre(TileAt(1, "1525,1925"), TileAt(2, "2025,1925"), TileAt(3, "2525,1925")));
 }
 
 TEST_F(FlyingTiles, ColumnHandFliesAsAColumn) {
   Launch("4141", 1, 2);
-  game.painter().PaintBits(show);
+  game.painter().PaintBits();
   EXPECT_THAT(Tiles(), ElementsAre(TileAt(4, "1500,2000"), TileAt(4, "1500,2500")));
   EXPECT_THAT(CallsStartingWith(*rec.log, "PBox Box"),
               ElementsAre("PBox Box 1500,2000-2000,3000 rgb(255,255,255) w3"));
 
   rec.log->clear();
   Launch("0102030405", 1, 5);
-  game.painter().PaintBits(show);
+  game.painter().PaintBits();
   EXPECT_THAT(Tiles(),
               ElementsAre(TileAt(0, "1500,2000"), TileAt(0, "1500,2500"), TileAt(0, "1500,3000"),
                           TileAt(0, "1500,3500"), TileAt(0, "1500,4000")));
@@ -284,7 +284,7 @@ TEST_F(FlyingTiles, FlightEndsBelowTheBoard) {
   Launch("2222", 2, 1);
   int frames = 0;
   while (show.BitVX != 0 && frames < 100) {
-    game.painter().PaintBits(show);
+    game.painter().PaintBits();
     ++frames;
   }
   EXPECT_EQ(frames, 14);
@@ -292,7 +292,7 @@ TEST_F(FlyingTiles, FlightEndsBelowTheBoard) {
   EXPECT_EQ(show.BitX, -1);
 
   rec.log->clear();
-  game.painter().PaintBits(show);
+  game.painter().PaintBits();
   EXPECT_TRUE(rec.log->empty());
 }
 

@@ -45,13 +45,13 @@ TEST_F(GameTest, EachTargetPaysItsBonusAndHasItsLength) {
 
     play.BestFile.clear();
     game.NewTarget(target);
-    ASSERT_EQ(play.TString.size(), 2u * tiles + kFiller.size()) << "target " << target;
-    EXPECT_EQ(play.TString.substr(2 * tiles), kFiller);
+    ASSERT_EQ(play.TString.Text().size(), 2u * tiles + kFiller.size()) << "target " << target;
+    EXPECT_EQ(play.TString.Text().substr(2 * tiles), kFiller);
     for (int k = 0; k < tiles; ++k) {
-      const auto tile = ParseCellCode(play.TString.substr(2 * k, 2));
-      EXPECT_TRUE(tile && !tile->Empty()) << play.TString;
+      const auto tile = ParseCellCode(play.TString.Text().substr(2 * k, 2));
+      EXPECT_TRUE(tile && !tile->Empty()) << play.TString.Text();
     }
-    EXPECT_EQ(play.BestFile, "T" + play.TString + "|");
+    EXPECT_EQ(play.BestFile, "T" + play.TString.Text() + "|");
   }
 }
 
@@ -63,7 +63,7 @@ class TargetInPlay : public GameTest {
   void Start(const std::vector<Cell>& cells, const std::string& target) {
     StartOn(With(DeadBoard(), Plus(cells, kSpareHand)));
     ASSERT_EQ(play.ShowMsg, kMsgNone);
-    play.TString = target + kFiller;
+    play.TString = TargetHand::FromText(target + kFiller);
   }
   void Take(int c1, int r1, int c2, int r2) {
     Drag(c1, r1, c2, r2);
@@ -190,7 +190,7 @@ TEST_F(GameTest, TargetCountsByItsLength) {
     }
     const int n = static_cast<int>(c.tiles.size());
     play.TargetProg = c.target;
-    play.TString = fwd + kFiller;
+    play.TString = TargetHand::FromText(fwd + kFiller);
     for (double* stat : stats)
       *stat = 0;
 
@@ -209,13 +209,14 @@ TEST_F(GameTest, AfterTheSixteenthTargetNothingMatches) {
 
   play.BestFile.clear();
   game.NewTarget(17);
-  EXPECT_EQ(play.TString, kFiller);
+  EXPECT_EQ(play.TString.Text(), kFiller);
   EXPECT_EQ(play.BestFile, "T" + kFiller + "|");
 
   SetBoard(play, DeadBoard());
   for (int c = 0; c < 5; ++c)
     play.Grid[c][4] = *ParseCellCode("11");
-  play.TString = "1111111111" + kFiller;  // even tiles left over are never the target
+  play.TString =
+      TargetHand::FromText("1111111111" + kFiller);  // even tiles left over are never the target
   for (int n = 2; n <= 5; ++n)
     EXPECT_FALSE(game.ChkTarget(0, 4, n - 1, 4)) << n;
 }
@@ -229,7 +230,7 @@ class TargetStrip : public GameTest {
 };
 
 TEST_F(TargetStrip, PaintTargetFillsTheFiveBoxes) {
-  play.TString = "2145" + kFiller;
+  play.TString = TargetHand::FromText("2145" + kFiller);
   game.painter().PaintTarget(play);
   EXPECT_THAT(*rec.log,
               ElementsAre("TargetTile0 Cls", "TargetTile0 Picture TargetImg(2) at 0,0 copy",
@@ -247,8 +248,8 @@ TEST_F(TargetStrip, PaintTargetFillsTheFiveBoxes) {
 TEST_F(TargetStrip, FirstTargetOfAGameIsShownWithoutAnimation) {
   game.ResetGame();
   EXPECT_EQ(show.TLabel, "for 100 pts");
-  EXPECT_EQ(play.TString.size(), 4 + kFiller.size());
-  EXPECT_EQ(play.BestFile.rfind("T" + play.TString + "|", 0), 0u) << play.BestFile;
+  EXPECT_EQ(play.TString.Text().size(), 4 + kFiller.size());
+  EXPECT_EQ(play.BestFile.rfind("T" + play.TString.Text() + "|", 0), 0u) << play.BestFile;
   EXPECT_EQ(CallsStartingWith(*rec.log, "TargetTile").size(), 15u);
   EXPECT_EQ(play.TargetProg, 1);
   EXPECT_FALSE(show.TargetPending);
@@ -278,7 +279,7 @@ TEST_F(TargetStrip, HardTargetMarksTheTargetUntilTheNextRefresh) {
 
 TEST_F(TargetStrip, ResumedGameShowsItsTargetAtOnce) {
   play.TargetProg = 10;
-  play.TString = "12345121" + kFiller;
+  play.TString = TargetHand::FromText("12345121" + kFiller);
   game.RefreshTarget(Request::Resume);
   EXPECT_EQ(show.ShownTarget, 10);
   EXPECT_EQ(show.TLabel, "for 12,500 pts");
@@ -351,8 +352,8 @@ TEST_F(TargetStrip, ChangeTakesTwentyOneTicks) {
 
   // Tick 11: the next target is made and drawn while out of view.
   EXPECT_EQ(at(11).label, "for 250 pts");
-  EXPECT_EQ(at(11).log, "T" + play.TString + "|");
-  EXPECT_EQ(play.TString.size(), 4 + kFiller.size());
+  EXPECT_EQ(at(11).log, "T" + play.TString.Text() + "|");
+  EXPECT_EQ(play.TString.Text().size(), 4 + kFiller.size());
   EXPECT_EQ(at(11).tileCalls, 15u);
   EXPECT_EQ(at(11).tops, (Tops{1110, -510, 1110, -510, 1110}));
   EXPECT_EQ(at(11).left, -120);
@@ -384,7 +385,7 @@ TEST_F(TargetStrip, SeventeenthTargetShowsFiveEmptySlots) {
   play.TargetProg = 17;
   for (int tick = 1; tick <= 21; ++tick)
     game.RefreshTarget();
-  EXPECT_EQ(play.TString, kFiller);
+  EXPECT_EQ(play.TString.Text(), kFiller);
   EXPECT_EQ(show.TLabel, "for 50,000 pts");
   const auto pictures = CallsStartingWith(*rec.log, "TargetTile");
   EXPECT_EQ(std::count_if(pictures.end() - 15, pictures.end(),

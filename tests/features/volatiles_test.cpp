@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/c_numbers.h"
 #include "support/fixtures.h"
@@ -15,6 +17,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+
+// The burn list as korvu-sim shows it: column, row, colour, number.
+std::vector<std::string> BurnTexts(const Play& play) {
+  std::vector<std::string> texts;
+  for (const BurnedTile& burned : play.BurnList)
+    texts.push_back(burned.Text());
+  return texts;
+}
 
 // ---------------------------------------------------------------------------------------------
 // AllowBurns
@@ -152,7 +162,7 @@ TEST_F(Burns, FreshVolatileTurnsActiveWithoutBurning) {
 TEST_F(Burns, ActiveVolatileBurnsTheTileBelow) {
   Board({{4, 3, "12B"}, {4, 4, "21M"}});
   game.DoBurns();
-  EXPECT_THAT(play.BurnList, ElementsAre("4421"));
+  EXPECT_THAT(BurnTexts(play), ElementsAre("4421"));
   EXPECT_TRUE(play.Grid[4][4].Empty());
   EXPECT_EQ(Code(4, 3), "12");
   EXPECT_EQ(play.GridSpcl[4][3], Marker::Volatile);
@@ -162,7 +172,7 @@ TEST_F(Burns, ActiveVolatileBurnsTheTileBelow) {
 TEST_F(Burns, VolatileOverVolatileBurnsOnlyBelowTheLowerOne) {
   Board({{4, 2, "34B"}, {4, 3, "12B"}, {4, 4, "21"}});
   game.DoBurns();
-  EXPECT_THAT(play.BurnList, ElementsAre("4421"));
+  EXPECT_THAT(BurnTexts(play), ElementsAre("4421"));
   EXPECT_EQ(Code(4, 3), "12");
   EXPECT_TRUE(play.Grid[4][4].Empty());
 }
@@ -176,7 +186,7 @@ TEST_F(Burns, EveryActiveVolatileBurnsColumnByColumnTopDown) {
          {9, 9, "14"},
          {6, 2, "44b"}});
   game.DoBurns();
-  EXPECT_THAT(play.BurnList, ElementsAre("2105", "6645", "9914"));
+  EXPECT_THAT(BurnTexts(play), ElementsAre("2105", "6645", "9914"));
   EXPECT_EQ(play.GridSpcl[6][2], Marker::Volatile);
   EXPECT_EQ(Code(6, 3), DeadBoard()[3].substr(18, 2));  // not burned by the fresh one
   EXPECT_EQ(play.GameOver, 0);
@@ -257,9 +267,9 @@ class BurnsInPlay : public GameTest {};
 TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
   const auto rows = With(DeadBoard(), {{0, 9, "33"}, {1, 9, "33"}, {7, 3, "12B"}, {7, 4, "21M"}});
   StartOn(rows);
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
   const std::string above = play.Grid[7][2].Code();
   const std::string top = play.Grid[7][0].Code();
 
@@ -272,7 +282,7 @@ TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
   while (play.DoingBurns == 0 && guard++ < 100)
     game.Timer1Tick();
   ASSERT_EQ(play.DoingBurns, 1);
-  EXPECT_THAT(play.BurnList, ElementsAre("7421"));
+  EXPECT_THAT(BurnTexts(play), ElementsAre("7421"));
   int animation = 1;
   while (play.DoingBurns == 1 && animation < 100) {
     game.Timer1Tick();
@@ -290,9 +300,9 @@ TEST_F(BurnsInPlay, VolatileBurnsOnceAfterAHandAndSinksIntoTheBurnedCell) {
 
 TEST_F(BurnsInPlay, HandUnderAVolatileDropsItIntoTheBottomRowAndEndsTheGame) {
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
   int bestGames = 0;
   game.OnBestGame = [&] { ++bestGames; };
 
@@ -322,7 +332,7 @@ class BurnAnimation : public GameTest {
 };
 
 TEST_F(BurnAnimation, EighteenFramesSixWholeThenShrinking) {
-  play.BurnList = {"4421"};
+  play.BurnList = {{korvu::Cell{4, 4}, Tile{2, 1}}};
   play.DoingBurns = 1;
   show.BurnFrame = 0;
 

@@ -98,9 +98,9 @@ TEST_F(BestFileTest, FirstFinishedGameWritesMarkerLogClosingRecordAndNoise) {
 
 TEST_F(BestFileTest, GamePlayedToItsEndWritesItsOwnLog) {
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
   for (int i = 0; i < 3; ++i)
     game.Timer2Tick();
   Drag(5, 9, 6, 9);
@@ -157,9 +157,9 @@ TEST_F(BestFileTest, GameWithNoPointsWritesNone) {
 TEST_F(BestFileTest, MissingFolderGivesTheWriteReportAndTheGameStillEnds) {
   fs::remove_all(storage.BestFilesFolder());
   StartOn(With(DeadBoard(), {{5, 9, "22"}, {6, 9, "22"}, {5, 8, "41B"}}));
-  play.TString =
+  play.TString = TargetHand::FromText(
       "0405"
-      "5 5 5 5 5 5 5 5 5 ";
+      "5 5 5 5 5 5 5 5 5 ");
   Drag(5, 9, 6, 9);
   game.Timer1Tick();
   Settle();

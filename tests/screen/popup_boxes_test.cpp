@@ -22,14 +22,14 @@ class PopupBoxTest : public GameTest {
   // The boxes' part of a tick, in the tick's order.
   void Tick() {
     rec.log->clear();
-    game.painter().PaintLvUpBox(play, show);
-    game.painter().PaintPerfLvUpBox(play, show);
-    game.painter().PaintNoMovesBox(play, show);
-    game.painter().PaintKorVuBox(play, show);
-    game.painter().PaintNMoveBox(play, show);
-    game.painter().PaintExBox(play, show);
+    game.painter().PaintLvUpBox(play);
+    game.painter().PaintPerfLvUpBox(play);
+    game.painter().PaintNoMovesBox(play);
+    game.painter().PaintKorVuBox(play);
+    game.painter().PaintNMoveBox(play);
+    game.painter().PaintExBox(play);
     game.PaintGOBox(0);
-    game.painter().PaintPairKing(play, show);
+    game.painter().PaintPairKing(play);
   }
   // A click on the resting board.
   void Click() { game.MouseUp(1, 250, 250); }

@@ -62,7 +62,7 @@ class GameTest : public ::testing::Test {
   Random cosmetic{8};
   Game game;
   Play& play = game.play;
-  Show& show = game.show;
+  Show& show = game.painter().show();
   Host& host = game.host;
 };
 

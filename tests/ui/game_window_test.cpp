@@ -138,7 +138,7 @@ TEST_F(GameWindowTest, APlayedHandLevelsUpAndThePanelLeavesTheGame) {
   // The level-up box fades in over the board: dark under its mask, the board still showing at
   // the cut corners.
   Ticks(6);
-  ASSERT_EQ(game.show.BoxPhase[kMsgLevelUp - 1], 5);
+  ASSERT_EQ(game.painter().show().BoxPhase[kMsgLevelUp - 1], 5);
   const double left = 2500 - 2865 / 2.0, top = 2500 - 2655 / 2.0;
   EXPECT_EQ(Board(left + 2700, top + 1000), QColor(100, 0, 0)) << "the box's background";
   EXPECT_GT(Brightness(Board(left + 60, top + 60)), 60) << "the board at the top-left cut";
@@ -186,7 +186,7 @@ TEST_F(GameWindowTest, TheGaugeFillsFromTwelveOClockClockwise) {
 
 TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
   StartOn(With(DeadBoard(), 4, 4, kAcross, {"24M"}));
-  game.show.GlowFrame = -30;  // between glows
+  game.painter().show().GlowFrame = -30;  // between glows
   Ticks(1);
   const QImage tile = window.PBox().image().copy(4 * 500 / 15 + 2, 4 * 500 / 15 + 2, 30, 30);
   int tinted = 0;
@@ -201,11 +201,11 @@ TEST_F(GameWindowTest, AMultiplierBlocksNumberIsInItsTint) {
 
 TEST_F(GameWindowTest, TheFloatingScoreRises) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  game.show.GlowFrame = -100000;  // a still board: only the score changes the picture
+  game.painter().show().GlowFrame = -100000;  // a still board: only the score changes the picture
   Ticks(1);
   const QImage still = window.PBox().image().copy();
   game.play.TScore = 375;
-  game.show.TScoreOf = game.play.Score;
+  game.painter().show().TScoreOf = game.play.Score;
   game.play.TXVal = 4;
   game.play.TYVal = 6;
   // The top row where the board differs from the still board.
@@ -233,11 +233,11 @@ TEST_F(GameWindowTest, TheFloatingScoreRises) {
 // outline under them is what darkens the tiles round each digit.
 TEST_F(GameWindowTest, TheFloatingScoreHasADarkOutline) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  game.show.GlowFrame = -100000;
+  game.painter().show().GlowFrame = -100000;
   Ticks(1);
   const QImage still = window.PBox().image().copy();
   game.play.TScore = 600;
-  game.show.TScoreOf = game.play.Score;
+  game.painter().show().TScoreOf = game.play.Score;
   game.play.TXVal = 3;
   game.play.TYVal = 5;
   Ticks(1);
@@ -271,7 +271,7 @@ TEST_F(GameWindowTest, TheFloatingScoreHasADarkOutline) {
 // to do, in one line inside its strip, until the selection is cancelled.
 TEST_F(GameWindowTest, AFailedReleaseFlashesRedAndShowsTheHint) {
   StartOn(With(DeadBoard(), 0, 0, kAcross, {"11", "11"}));
-  game.show.GlowFrame = -100000;
+  game.painter().show().GlowFrame = -100000;
   for (int i = 0; i < 200 && game.play.AbleAction != 1; ++i)
     Ticks(1);
   ASSERT_EQ(game.play.AbleAction, 1);

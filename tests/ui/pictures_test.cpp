@@ -870,10 +870,10 @@ struct GameScreen {
   GameScreen() {
     window.FreezeTimers();
     // The target strip at rest.
-    game.show.TargetTileTop.fill(120);
-    game.show.TLabelLeft = 240;
-    game.show.TLabelColour = kWhite;
-    game.show.EchoLabelColour = kWhite;
+    game.painter().show().TargetTileTop.fill(120);
+    game.painter().show().TLabelLeft = 240;
+    game.painter().show().TLabelColour = kWhite;
+    game.painter().show().EchoLabelColour = kWhite;
   }
   Profile profile;
   HiScoreList hiScores;
@@ -888,7 +888,7 @@ TEST(TutorialPictures, EchoReadOutIsTheGameWindowsStripOnItsBar) {
   GameScreen screen;
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(labels[i]);
-    screen.game.show.EchoLabel = labels[i];
+    screen.game.painter().show().EchoLabel = labels[i];
     ExpectStrip(Pic(PictureName::EchoPic, i), screen.window.Snapshot(),
                 Inside(1440, 1660, 1815, 360), Qt::black);
   }
@@ -922,9 +922,9 @@ TEST(TutorialPictures, TargetBoxesShowTheGameWindowsTargetStrips) {
                   {"15432315", "for 10,000 pts"}};  // O5 P3 G3 O5
   GameScreen screen;
   for (int i = 0; i < 3; ++i) {
-    screen.game.play.TString = targets[i].tiles;
+    screen.game.play.TString = TargetHand::FromText(targets[i].tiles);
     screen.game.painter().PaintTarget(screen.game.play);
-    screen.game.show.TLabel = targets[i].label;
+    screen.game.painter().show().TLabel = targets[i].label;
     const QImage shot = screen.window.Snapshot();
     const QImage& box = Pic(PictureName::TargetBox, i);
     // The label's strip and the five slots (the unused ones empty), exactly as the game shows

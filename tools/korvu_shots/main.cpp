@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "assets/qt_pictures.h"
 #include "windows/game_window.h"
@@ -123,9 +124,9 @@ int main(int argc, char** argv) {
 
     // A target made: the strip changes over 21 ticks.
     shots.Settle();
-    const std::string target = shots.game.play.TString.substr(0, 4);
-    shots.game.play.Grid[0][0] = *ParseCellCode(target.substr(0, 2));
-    shots.game.play.Grid[1][0] = *ParseCellCode(target.substr(2, 2));
+    const std::vector<Tile>& target = shots.game.play.TString.tiles;
+    shots.game.play.Grid[0][0] = target.at(0);
+    shots.game.play.Grid[1][0] = target.at(1);
     shots.Drag(0, 0, 1, 0);
     shots.Ticks(6);
     shots.Save("target_change" + suffix);
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     glow.window.ShowGame();
     glow.Settle();
     glow.game.play.GridSpcl[4][4] = Marker::Multiplier;
-    glow.game.show.GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
+    glow.game.painter().show().GlowFrame = 1;  // the next tick draws frame 2, the whole tile lit
     glow.Tick();
     glow.Save("glow" + suffix);
   }

@@ -192,7 +192,7 @@ auto& RoomOf(G& game) {
   if constexpr (std::is_same_v<Room, Play>) {
     return game.play;
   } else if constexpr (std::is_same_v<Room, Show>) {
-    return game.show;
+    return game.painter().show();
   } else {
     return game.host;
   }
@@ -260,7 +260,7 @@ const std::vector<FieldDef<Game>>& StateFields() {
          [](const Play& s) {
            std::string out = "[";
            for (const auto& e : s.BurnList)
-             out += (out.size() > 1 ? "," : "") + JsonString(e);
+             out += (out.size() > 1 ? "," : "") + JsonString(e.Text());
            return out + "]";
          },
          nullptr}),
@@ -278,7 +278,7 @@ const std::vector<FieldDef<Game>>& StateFields() {
         // "x" before the number while a fresh target waits for its first refresh.
         {"TargetProg",
          [](const Game& game) {
-           return game.show.TargetPending ? JsonString("x" + std::to_string(game.play.TargetProg))
+           return game.painter().show().TargetPending ? JsonString("x" + std::to_string(game.play.TargetProg))
                                   : JsonNumber(game.play.TargetProg);
          },
          [](Game& game, const std::string& value) -> std::string {
@@ -289,10 +289,14 @@ const std::vector<FieldDef<Game>>& StateFields() {
              return "not a target number: " + value;
            }
            game.play.TargetProg = static_cast<int>(n);
-           game.show.TargetPending = pending;
+           game.painter().show().TargetPending = pending;
            return "";
          }},
-        In(Text("TString", &Play::TString)),
+        In(FieldDef<Play>{"TString", [](const Play& s) { return JsonString(s.TString.Text()); },
+         [](Play& s, const std::string& value) -> std::string {
+           s.TString = TargetHand::FromText(value);
+           return "";
+         }}),
         In(Number("DragX", &Host::DragX)),
         In(Number("DragY", &Host::DragY)),
         In(Number("SAQframe", &Host::SAQVisible)),
