@@ -128,7 +128,7 @@ QImage DrawButton(PictureRef ref, QColor behind, const QString& caption, Icon ic
   QImage image = BlankPicture(ref, behind);
   QPainter p;
   BeginSmooth(p, image);
-  const QRectF body = DrawButtonBar(p, image.width(), image.height());
+  const QRectF body = DrawButtonBar(p, WidthOf(image), HeightOf(image));
   const double r = body.height() / 2 - 1.5;
   const QPointF centre(body.left() + r + 3, body.center().y());
   DrawIcon(p, centre, r, icon);

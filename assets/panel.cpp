@@ -74,11 +74,11 @@ const QColor kCaption(255, 244, 222);
 QImage DrawReadOutBar(QImage image, const QString& caption, const QRectF& strip) {
   QPainter p;
   BeginSmooth(p, image);
-  const QRectF bar(0.75, 0.75, image.width() - 1.5, image.height() - 1.5);
+  const QRectF bar(0.75, 0.75, WidthOf(image) - 1.5, HeightOf(image) - 1.5);
   DrawBarBody(p, Rounded(bar, 8));
   DrawWell(p, strip);
-  DrawEngraved(p, QRectF(10, 0, strip.left() - 12, image.height() - 1), caption, SansFont(15, true),
-               kCaption, Qt::AlignLeft | Qt::AlignVCenter);
+  DrawEngraved(p, QRectF(10, 0, strip.left() - 12, HeightOf(image) - 1), caption,
+               SansFont(15, true), kCaption, Qt::AlignLeft | Qt::AlignVCenter);
   p.end();
   return image;
 }
@@ -86,7 +86,7 @@ QImage DrawReadOutBar(QImage image, const QString& caption, const QRectF& strip)
 QImage DrawTargetFrame(QImage image, double left, double top) {
   QPainter p;
   BeginSmooth(p, image);
-  DrawBarBody(p, Rounded(QRectF(0.75, 0.75, image.width() - 1.5, image.height() - 1.5), 9));
+  DrawBarBody(p, Rounded(QRectF(0.75, 0.75, WidthOf(image) - 1.5, HeightOf(image) - 1.5), 9));
   const QRectF label = side_panel::PxOf(side_panel::kTargetLabelStrip, {left, top});
   const QRectF tiles = side_panel::PxOf(side_panel::kTargetTileStrip, {left, top});
   DrawWell(p, label);

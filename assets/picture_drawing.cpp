@@ -1,13 +1,43 @@
 #include "assets/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvu {
 
+namespace {
+thread_local double g_pictureScale = 1;
+}  // namespace
+
 QImage BlankPicture(PictureRef picture, QColor fill) {
-  QImage image(PictureWidthPx(picture), PictureHeightPx(picture), QImage::Format_RGB32);
+  const double s = g_pictureScale;
+  if (s == 1) {
+    QImage image(PictureWidthPx(picture), PictureHeightPx(picture), QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+  }
+  QImage image(static_cast<int>(std::ceil(PictureWidthPx(picture) * s - 1e-9)),
+               static_cast<int>(std::ceil(PictureHeightPx(picture) * s - 1e-9)),
+               QImage::Format_RGB32);
   image.fill(fill);
+  image.setDevicePixelRatio(s);
   return image;
+}
+
+PictureScale::PictureScale(double scale) : m_before(g_pictureScale) {
+  g_pictureScale = scale;
+}
+
+PictureScale::~PictureScale() {
+  g_pictureScale = m_before;
+}
+
+double WidthOf(const QImage& image) {
+  return image.width() / image.devicePixelRatio();
+}
+
+double HeightOf(const QImage& image) {
+  return image.height() / image.devicePixelRatio();
 }
 
 void BeginSmooth(QPainter& painter, QImage& image) {

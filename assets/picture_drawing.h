@@ -16,6 +16,8 @@ namespace korvu {
 
 // tiles.cpp
 QImage DrawColourBox(int colour);
+// The same tile for a screen of `scale` device pixels a pixel, devicePixelRatio set.
+QImage DrawColourBox(int colour, double scale);
 QImage DrawTargetImg(int colour);
 QImage DrawGlowBox(int frame);
 // masks.cpp
@@ -94,8 +96,23 @@ QImage DrawMultPic(int frame);
 QImage DrawEchoPic(int index);
 QImage DrawGridPic(int state);
 
-// A picture of the size of `picture`, filled with `fill`.
+// A picture of the size of `picture`, filled with `fill`. While a PictureScale is alive it has
+// that many device pixels a pixel (its devicePixelRatio set), and painters on it draw in its
+// pixels all the same.
 QImage BlankPicture(PictureRef picture, QColor fill);
+class PictureScale {
+ public:
+  explicit PictureScale(double scale);
+  ~PictureScale();
+  PictureScale(const PictureScale&) = delete;
+  PictureScale& operator=(const PictureScale&) = delete;
+
+ private:
+  double m_before;
+};
+// A picture's size in its own pixels, whatever its density.
+double WidthOf(const QImage& image);
+double HeightOf(const QImage& image);
 // A painter with antialiasing switched on.
 void BeginSmooth(QPainter& painter, QImage& image);
 // The captions' face (Liberation Sans) at a pixel size, whatever the screen's resolution.

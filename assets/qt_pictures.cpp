@@ -1,19 +1,54 @@
 #include "assets/qt_pictures.h"
 
+#include <algorithm>
+
 #include "assets/picture_drawing.h"
+#include "platform/play_options.h"
 
 namespace korvu {
 
-QtPictures::QtPictures() {
+QtPictures::QtPictures() : m_optionsGeneration(PlayOptionsGeneration()) {
   for (int n = 0; n < kPictureNames; ++n)
     m_images[n].resize(PictureCount(static_cast<PictureName>(n)));
 }
 
 const QImage& QtPictures::Image(PictureRef picture) const {
+  if (m_optionsGeneration != PlayOptionsGeneration()) {
+    // The tutorial's pictures of tiles carry the colour shapes when they are on: drawn again.
+    m_optionsGeneration = PlayOptionsGeneration();
+    for (PictureName name : {PictureName::GridPic, PictureName::MultPic, PictureName::TargetBox}) {
+      for (QImage& image : m_images[static_cast<std::size_t>(name)])
+        image = QImage();
+    }
+  }
   QImage& image =
       m_images[static_cast<std::size_t>(picture.name)][static_cast<std::size_t>(picture.index)];
   if (image.isNull()) image = DrawPicture(picture);
   return image;
+}
+
+const QImage& QtPictures::Image(PictureRef picture, double scale) const {
+  if (scale == 1) return Image(picture);
+  const auto recent = std::find(m_recentScales.begin(), m_recentScales.end(), scale);
+  if (recent == m_recentScales.end()) {
+    m_recentScales.insert(m_recentScales.begin(), scale);
+    if (m_recentScales.size() > 3) {
+      const double oldest = m_recentScales.back();
+      m_recentScales.pop_back();
+      std::erase_if(m_scaled,
+                    [&](const auto& entry) { return std::get<2>(entry.first) == oldest; });
+    }
+  } else {
+    std::rotate(m_recentScales.begin(), recent, recent + 1);
+  }
+  const auto key = std::make_tuple(static_cast<int>(picture.name), picture.index, scale);
+  auto found = m_scaled.find(key);
+  if (found == m_scaled.end()) {
+    QImage drawn = DrawScaledPicture(picture, scale);
+    if (drawn.isNull()) return Image(picture);
+    found = m_scaled.emplace(key, std::move(drawn)).first;
+  }
+  return found->second;
 }
 
 bool QtPictures::Drawn(PictureRef picture) const {
@@ -123,6 +158,29 @@ QImage DrawPicture(PictureRef picture) {
       return DrawGridPic(i);
   }
   return BlankPicture(picture, Qt::black);
+}
+
+QImage DrawScaledPicture(PictureRef picture, double scale) {
+  switch (picture.name) {
+    case PictureName::ColourBox:
+      return DrawColourBox(picture.index, scale);
+    case PictureName::TargetImg:
+      return picture.index < 5 ? DrawColourBox(picture.index, scale) : QImage();
+    // Pictures painted on a blank picture by a painter alone draw at any density.
+    case PictureName::MyBKrnd:
+    case PictureName::TargetPanel:
+    case PictureName::EchoBar:
+    case PictureName::TotalScoreBar:
+    case PictureName::HandsMadeBar:
+    case PictureName::LvBoxBack:
+    case PictureName::MainMenuButton:
+    case PictureName::PanelButton: {
+      const PictureScale at(scale);
+      return DrawPicture(picture);
+    }
+    default:
+      return QImage();
+  }
 }
 
 }  // namespace korvu

@@ -37,9 +37,12 @@ const QRectF kFace(1.5, 1.5, 31, 31);
 constexpr double kRimRadius = 5.5;
 constexpr double kFaceRadius = 4.5;
 
-QImage DrawTile(int colour) {
-  QImage image(34, 34, QImage::Format_RGB32);
+QImage DrawTile(int colour, double scale = 1) {
+  const int side = static_cast<int>(std::ceil(34 * scale - 1e-9));
+  QImage image(side, side, QImage::Format_RGB32);
   image.fill(Qt::black);
+  // The painter draws in the tile's 34 pixels, at the image's density.
+  if (scale != 1) image.setDevicePixelRatio(scale);
   const TileColours c = ColoursOf(colour);
   QPainter p;
   BeginSmooth(p, image);
@@ -110,6 +113,10 @@ QColor TileColour(int colour, int tone) {
 
 QImage DrawColourBox(int colour) {
   return DrawTile(colour);
+}
+
+QImage DrawColourBox(int colour, double scale) {
+  return DrawTile(colour, scale);
 }
 
 QImage DrawTargetImg(int colour) {

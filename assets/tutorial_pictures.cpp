@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/grid.h"
 #include "core/tile_drawing.h"
+#include "platform/play_options.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
 #include "screen/box_text.h"
@@ -168,6 +169,7 @@ QImage DrawMultPic(int frame) {
   tile.SetForeColor(kMultiplierBlue);
   SetSansFont(tile, 24);
   PrintAt(tile, -30, -20, "2");
+  if (CurrentPlayOptions().colourShapes) DrawColourShape(tile, 3, 0, 0, 510);
   return tile.image();
 }
 

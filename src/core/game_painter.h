@@ -107,14 +107,6 @@ class GamePainter {
   // The game-over box's step; -1 closes it at once (the screen is left).
   void PaintGOBox(int request, const Play& play, const GameOverFacts& facts);
 
-  Canvas& PBox() { return *m_pBox; }
-  Canvas& PBox2() { return *m_pBox2; }
-  Canvas& LvBox() { return *m_lvBox; }
-  Canvas& LVPic() { return *m_lvPic; }
-  Canvas& LVMix() { return *m_lvMix; }
-  Canvas& GOBox() { return *m_goBox; }
-  Canvas& TargetTile(std::size_t i) { return *m_targetTile[i]; }
-
  private:
   struct BoxLook;
   void PaintBox(int code, const BoxLook& look, const Play& play);

@@ -26,7 +26,14 @@ inline const TileLettering kTutorialLettering{{"MS Sans Serif", 24, false}, -30,
 // about its centre by psz (0 full size; 1 or more is drawn as 0.95). A volatile shakes by up to a
 // tenth of a cell, drawing two numbers from `shake`; a multiplier block's number takes the tint
 // of its colour and glows with glowFrame 0..4 (any other frame draws no glow).
+// With the colour shapes option on, the tile also carries the shape of its colour.
 void DrawTile(Canvas& area, Random& shake, const TileLettering& lettering, double xPos, double yPos,
               int cVal, int nVal, Marker spcl = Marker::None, double psz = 0, int glowFrame = -1);
+
+// The shape that tells colour cVal (0..4) apart without its hue: red a circle, orange a
+// triangle, green a square, blue a diamond, purple a star; white with a black edge, so that it
+// reads in grey as well. It sits in the bottom-right corner of the tile whose top-left corner
+// is (left, top) and whose side is `side` twips, clear of the number in the top-left.
+void DrawColourShape(Canvas& area, int cVal, double left, double top, double side);
 
 }  // namespace korvu

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/tile_drawing.h"
+#include "platform/play_options.h"
 
 namespace korvu {
 
@@ -91,6 +93,7 @@ void GamePainter::PaintTarget(const Play& play) {
     tile.SetForeColor(kWhite);
     tile.SetCurrent(d == '1' ? 150 : 130, 20);
     tile.Print(std::string(1, d));
+    if (picture < 5 && CurrentPlayOptions().colourShapes) DrawColourShape(tile, picture, 0, 0, 510);
   }
 }
 

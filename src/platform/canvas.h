@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ struct RectPx {
   double x = 0, y = 0, w = 0, h = 0;
 };
 
+struct PointTw {
+  double x = 0, y = 0;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -57,6 +62,9 @@ class Canvas {
   virtual void Circle(double x, double y, double radius, Rgb colour, double start = 0,
                       double end = 0) = 0;
   virtual void PSet(double x, double y, Rgb colour) = 0;
+  // A closed shape through the points, filled and outlined by a line one pixel wide, with smooth
+  // edges.
+  virtual void Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) = 0;
   // A picture at its natural size.
   virtual void PaintPicture(PictureRef picture, double x, double y, RasterOp op) = 0;
   // A whole picture scaled to (w, h).

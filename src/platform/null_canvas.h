@@ -21,6 +21,7 @@ class NullCanvas final : public Canvas {
   void Line(double, double, double, double, Rgb, LineKind) override {}
   void Circle(double, double, double, Rgb, double, double) override {}
   void PSet(double, double, Rgb) override {}
+  void Polygon(std::span<const PointTw>, Rgb, Rgb) override {}
   void PaintPicture(PictureRef, double, double, RasterOp) override {}
   void PaintPicture(PictureRef, double, double, double, double, RasterOp) override {}
   void PaintPicture(PictureRef, double, double, double, double, double, double, double, double,

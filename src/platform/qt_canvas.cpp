@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,12 @@ void Combine(QImage& target, const QRect& to, const QImage& source, const QRectF
   painter.setCompositionMode(ModeOf(op));
   const QRect whole = from.toRect();
   if (QRectF(whole) == from && whole.size() == to.size()) {
-    painter.drawImage(to.topLeft(), rgb, whole);
+    // A picture drawn for a dense screen is copied pixel for pixel, whatever scale it tells.
+    if (rgb.devicePixelRatio() == 1) {
+      painter.drawImage(to.topLeft(), rgb, whole);
+    } else {
+      painter.drawImage(QRectF(to), rgb, QRectF(whole));
+    }
   } else {
     painter.drawImage(to.topLeft(), Resample(rgb, from, to.size()));
   }
@@ -96,6 +102,8 @@ void Combine(QImage& target, const QRect& to, const QImage& source, const QRectF
 
 QtCanvas::QtCanvas(int widthPx, int heightPx, Rgb background, const PictureSource* pictures)
     : m_image(widthPx, heightPx, QImage::Format_RGB32),
+      m_width(widthPx),
+      m_height(heightPx),
       m_back(background),
       m_pictures(pictures),
       m_font(ToQFont({"MS Sans Serif", 8.25, false})) {
@@ -103,13 +111,41 @@ QtCanvas::QtCanvas(int widthPx, int heightPx, Rgb background, const PictureSourc
 }
 
 void QtCanvas::Resize(int widthPx, int heightPx) {
-  QImage resized(widthPx, heightPx, QImage::Format_RGB32);
+  m_width = widthPx;
+  m_height = heightPx;
+  QImage resized(RoundPx(widthPx * m_scale), RoundPx(heightPx * m_scale), QImage::Format_RGB32);
   resized.fill(ToQColor(m_back));
   QPainter painter(&resized);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, m_image);
   painter.end();
   m_image = std::move(resized);
+}
+
+void QtCanvas::SetScale(double scale) {
+  if (!(scale > 0) || scale == m_scale) return;
+  QImage scaled(RoundPx(m_width * scale), RoundPx(m_height * scale), QImage::Format_RGB32);
+  scaled.fill(ToQColor(m_back));
+  QPainter painter(&scaled);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(scaled.rect()), m_image);
+  painter.end();
+  m_image = std::move(scaled);
+  m_scale = scale;
+}
+
+void QtCanvas::Begin(QPainter& painter) {
+  painter.begin(&m_image);
+  if (m_scale != 1) painter.scale(m_scale, m_scale);
+}
+
+QRect QtCanvas::DeviceRect(const QRect& pixels) const {
+  if (m_scale == 1) return pixels;
+  const int left = RoundPx(pixels.x() * m_scale);
+  const int top = RoundPx(pixels.y() * m_scale);
+  return QRect(left, top, RoundPx((pixels.x() + pixels.width()) * m_scale) - left,
+               RoundPx((pixels.y() + pixels.height()) * m_scale) - top);
 }
 
 void QtCanvas::SetBackColor(Rgb colour) {
@@ -130,7 +166,8 @@ void QtCanvas::Cls() {
   m_image.fill(ToQColor(m_back));
   const QImage* back = m_backgroundRef ? Picture(*m_backgroundRef) : m_backgroundPicture;
   if (back != nullptr) {
-    Combine(m_image, QRect(QPoint(0, 0), back->size()), *back, QRectF(back->rect()),
+    const QSize natural = (QSizeF(back->size()) / back->devicePixelRatio()).toSize();
+    Combine(m_image, DeviceRect(QRect(QPoint(0, 0), natural)), *back, QRectF(back->rect()),
             RasterOp::Copy);
   }
   m_x = 0;
@@ -155,7 +192,8 @@ void QtCanvas::SetDrawWidth(int pixels) {
 }
 
 void QtCanvas::Print(std::string_view text) {
-  QPainter painter(&m_image);
+  QPainter painter;
+  Begin(painter);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(m_font);
   painter.setPen(ToQColor(m_fore));
@@ -178,7 +216,8 @@ QRect QtCanvas::PenBand(int x1, int y1, int x2, int y2) const {
 
 void QtCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour, LineKind kind) {
   const int left = Px(x1), top = Px(y1), right = Px(x2), bottom = Px(y2);
-  QPainter painter(&m_image);
+  QPainter painter;
+  Begin(painter);
   const QColor c = ToQColor(colour);
   switch (kind) {
     case LineKind::Line: {
@@ -203,7 +242,8 @@ void QtCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour, Line
 void QtCanvas::Circle(double x, double y, double radius, Rgb colour, double start, double end) {
   const double r = radius / kTwipsPerPixel;
   const QRectF bounds(x / kTwipsPerPixel - r, y / kTwipsPerPixel - r, 2 * r, 2 * r);
-  QPainter painter(&m_image);
+  QPainter painter;
+  Begin(painter);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(ToQColor(colour), m_drawWidth, Qt::SolidLine, Qt::FlatCap));
   painter.setBrush(Qt::NoBrush);
@@ -222,7 +262,8 @@ void QtCanvas::Circle(double x, double y, double radius, Rgb colour, double star
 
 void QtCanvas::PSet(double x, double y, Rgb colour) {
   const int px = Px(x), py = Px(y);
-  QPainter painter(&m_image);
+  QPainter painter;
+  Begin(painter);
   if (m_drawWidth <= 3) {
     painter.fillRect(PenBand(px, py, px, py), ToQColor(colour));
     return;
@@ -234,39 +275,55 @@ void QtCanvas::PSet(double x, double y, Rgb colour) {
   painter.drawEllipse(QPointF(px + 0.5, py + 0.5), m_drawWidth / 2.0, m_drawWidth / 2.0);
 }
 
+void QtCanvas::Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) {
+  QPolygonF shape;
+  for (const PointTw& p : points)
+    shape << QPointF(p.x / kTwipsPerPixel, p.y / kTwipsPerPixel);
+  QPainter painter;
+  Begin(painter);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(ToQColor(edge), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(ToQColor(fill));
+  painter.drawPolygon(shape);
+}
+
 const QImage* QtCanvas::Picture(PictureRef picture) const {
   if (m_pictures == nullptr) return nullptr;
-  return &m_pictures->Image(picture);
+  return m_scale == 1 ? &m_pictures->Image(picture) : &m_pictures->Image(picture, m_scale);
 }
 
 void QtCanvas::PaintPicture(PictureRef picture, double x, double y, RasterOp op) {
   const QImage* image = Picture(picture);
   if (image == nullptr) return;
-  Combine(m_image, QRect(QPoint(Px(x), Px(y)), image->size()), *image, QRectF(image->rect()), op);
+  const QSize natural = (QSizeF(image->size()) / image->devicePixelRatio()).toSize();
+  Combine(m_image, DeviceRect(QRect(QPoint(Px(x), Px(y)), natural)), *image, QRectF(image->rect()),
+          op);
 }
 
 void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, double h,
                             RasterOp op) {
   const QImage* image = Picture(picture);
   if (image == nullptr) return;
-  Combine(m_image, QRect(Px(x), Px(y), Px(w), Px(h)), *image, QRectF(image->rect()), op);
+  Combine(m_image, DeviceRect(QRect(Px(x), Px(y), Px(w), Px(h))), *image, QRectF(image->rect()),
+          op);
 }
 
 void QtCanvas::PaintPicture(PictureRef picture, double x, double y, double w, double h, double sx,
                             double sy, double sw, double sh, RasterOp op) {
   const QImage* image = Picture(picture);
   if (image == nullptr) return;
-  Combine(
-      m_image, QRect(Px(x), Px(y), Px(w), Px(h)), *image,
-      QRectF(sx / kTwipsPerPixel, sy / kTwipsPerPixel, sw / kTwipsPerPixel, sh / kTwipsPerPixel),
-      op);
+  const double from = image->devicePixelRatio() / kTwipsPerPixel;
+  Combine(m_image, DeviceRect(QRect(Px(x), Px(y), Px(w), Px(h))), *image,
+          QRectF(sx * from, sy * from, sw * from, sh * from), op);
 }
 
 void QtCanvas::Blit(const Canvas& source, RectPx to, RectPx from, RasterOp op) {
   const auto* canvas = dynamic_cast<const QtCanvas*>(&source);
   if (canvas == nullptr) return;
-  const QRect target(RoundPx(to.x), RoundPx(to.y), RoundPx(to.w), RoundPx(to.h));
-  const QRectF origin(RoundPx(from.x), RoundPx(from.y), RoundPx(from.w), RoundPx(from.h));
+  const QRect target =
+      DeviceRect(QRect(RoundPx(to.x), RoundPx(to.y), RoundPx(to.w), RoundPx(to.h)));
+  QRectF origin(RoundPx(from.x), RoundPx(from.y), RoundPx(from.w), RoundPx(from.h));
+  if (canvas->m_scale != 1) origin = canvas->DeviceRect(origin.toRect());
   if (canvas == this) {
     const QImage copy = m_image.copy();
     Combine(m_image, target, copy, origin, op);

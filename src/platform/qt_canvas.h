@@ -16,6 +16,12 @@ class PictureSource {
  public:
   virtual ~PictureSource() = default;
   virtual const QImage& Image(PictureRef picture) const = 0;
+  // The picture drawn for a canvas of `scale` device pixels a pixel, its devicePixelRatio telling
+  // the scale it was drawn at; a source that draws only at one scale gives the plain picture.
+  virtual const QImage& Image(PictureRef picture, double scale) const {
+    (void)scale;
+    return Image(picture);
+  }
 };
 
 class QtCanvas final : public Canvas {
@@ -24,9 +30,18 @@ class QtCanvas final : public Canvas {
   // never paints one.
   QtCanvas(int widthPx, int heightPx, Rgb background, const PictureSource* pictures);
 
+  // The pixels, in device pixels: scale() of them to a pixel of the canvas's coordinates.
   const QImage& image() const { return m_image; }
   QImage& image() { return m_image; }
   void Resize(int widthPx, int heightPx);
+  // Draws at `scale` device pixels a pixel from now on (a high-density screen, an enlarged
+  // board): the canvas keeps its size in pixels, the image grows, and what it held is kept,
+  // stretched, until drawn again. Texts, lines and shapes are drawn at the device's resolution,
+  // and pictures at theirs.
+  void SetScale(double scale);
+  double scale() const { return m_scale; }
+  // The canvas's size in its own pixels.
+  QSizeF LogicalSize() const { return QSizeF(m_width, m_height); }
   void SetBackColor(Rgb colour) override;
   // A picture Cls paints after filling with the background colour (a picture box's picture).
   void SetBackgroundPicture(const QImage* picture);
@@ -44,6 +59,7 @@ class QtCanvas final : public Canvas {
   void Circle(double x, double y, double radius, Rgb colour, double start = 0,
               double end = 0) override;
   void PSet(double x, double y, Rgb colour) override;
+  void Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) override;
   void PaintPicture(PictureRef picture, double x, double y, RasterOp op) override;
   void PaintPicture(PictureRef picture, double x, double y, double w, double h,
                     RasterOp op) override;
@@ -57,7 +73,15 @@ class QtCanvas final : public Canvas {
   QRect PenBand(int x1, int y1, int x2, int y2) const;
   const QImage* Picture(PictureRef picture) const;
 
+  // A painter on the image, scaled to draw in the canvas's pixels.
+  void Begin(QPainter& painter);
+  // A rectangle of the canvas's pixels in device pixels.
+  QRect DeviceRect(const QRect& pixels) const;
+
   QImage m_image;
+  int m_width;
+  int m_height;
+  double m_scale = 1;
   Rgb m_back;
   const PictureSource* m_pictures;
   const QImage* m_backgroundPicture = nullptr;

@@ -33,6 +33,16 @@ int PixelsOf(double twips) {
   return static_cast<int>(std::lround(twips / kTwips));
 }
 
+// A canvas at its size in the window's pixels, its device pixels one to one on a screen of its
+// density.
+void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas) {
+  if (canvas.scale() == 1) {
+    painter.drawImage(at, canvas.image());
+  } else {
+    painter.drawImage(QRectF(at, canvas.LogicalSize()), canvas.image());
+  }
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
@@ -134,7 +144,26 @@ void GameWindow::Resize(double sf) {
       where ? LargestFactorFor(where->availableGeometry().size(), FrameMargins()) : 2;
   m_sf = std::isfinite(sf) ? std::clamp(sf, 1.0, largest) : 1.0;
   const int side = PixelsOf(BoardSide());
+  // Every canvas draws at the screen's density, and the off-screen board at the size it is shown
+  // at, so that the stretch onto the visible board copies pixel for pixel.
+  const double dpr = devicePixelRatioF();
+  m_pBox2.SetScale(dpr);
   m_pBox2.Resize(side, side);
+  const double boardScale = m_pBox2.image().width() / m_pBox.LogicalSize().width();
+  const bool redraw = boardScale != m_pBox.scale();
+  m_pBox.SetScale(boardScale);
+  for (QtCanvas* canvas : {&m_lvBox, &m_lvPic, &m_lvMix, &m_goBox})
+    canvas->SetScale(dpr);
+  if (m_targetTile[0]->scale() != dpr) {
+    for (const auto& tile : m_targetTile)
+      tile->SetScale(dpr);
+    m_game.painter().PaintTarget(m_game.play);
+  }
+  if (redraw && m_game.host.Timer1Enabled && !m_frozen) {
+    // A resting board is drawn again at its new size.
+    m_resting = false;
+    m_timer1.start();
+  }
   m_game.host.VisibleBoardWidth = BoardSide();
   m_game.painter().StretchGrid(m_game.host.VisibleBoardWidth);
   setFixedSize(ClientSizeFor(m_sf));
@@ -173,6 +202,12 @@ void GameWindow::showEvent(QShowEvent* event) {
   }
   PlaceGrip();
   QWidget::showEvent(event);
+  if (!m_framed && windowHandle() != nullptr) {
+    // Moved to a screen of another density, the canvases are drawn again at its resolution.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      if (m_pBox2.scale() != devicePixelRatioF()) Resize(m_sf);
+    });
+  }
   m_framed = true;
 }
 
@@ -187,7 +222,29 @@ void GameWindow::Tick() {
   AfterEngine();
 }
 
+void GameWindow::ApplyOptions() {
+  if (m_optionsGeneration == PlayOptionsGeneration()) return;
+  m_optionsGeneration = PlayOptionsGeneration();
+  // The colour shapes come and go on the target strip at once (a strip that is changing gets its
+  // new tiles drawn by the change itself), and on a resting board with its next tick.
+  if (m_game.painter().show().TargetAnim == 0) m_game.painter().PaintTarget(m_game.play);
+  if (m_game.host.Timer1Enabled && !m_frozen) {
+    m_resting = false;
+    m_timer1.start();
+  }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  // The options window is another window: its changes are taken when this one is active again.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    ApplyOptions();
+    RepaintIfChanged();
+  }
+  QWidget::changeEvent(event);
+}
+
 void GameWindow::AfterEngine() {
+  ApplyOptions();
   // A tick that changed nothing on the screen and nothing a later tick would change stops the
   // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
   // another timer that changed the state, a new size) starts it again.
@@ -243,7 +300,12 @@ bool GameWindow::RepaintIfChanged() {
   } else if (!boardSame) {
     // Only the tiles that changed: a multiplier block's glow is a tile's worth.
     const QPoint boardAt = Px(kBoardLeft, kBoardTop, 0, 0).topLeft().toPoint();
-    update(boardChange.translated(boardAt));
+    const double scale = m_pBox2.scale();
+    const QRect changed = scale == 1 ? boardChange
+                                     : QRectF(QPointF(boardChange.topLeft()) / scale,
+                                              QSizeF(boardChange.size()) / scale)
+                                           .toAlignedRect();
+    update(changed.translated(boardAt));
   }
   if (!boardSame) m_shownBoard = m_pBox2.image();
   return !panelSame || !boardSame;
@@ -471,8 +533,16 @@ void GameWindow::paintEvent(QPaintEvent*) {
   Paint(painter);
 }
 
+const QImage& GameWindow::Picture(PictureRef picture) const {
+  // Drawn for the screen's density where the picture can be; painted at its size in the
+  // window's pixels either way.
+  return m_pictures.Image(picture, m_pBox2.scale());
+}
+
 QImage GameWindow::Snapshot() {
-  QImage image(size(), QImage::Format_RGB32);
+  const double dpr = m_pBox2.scale();
+  QImage image(dpr == 1 ? size() : (QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+  if (dpr != 1) image.setDevicePixelRatio(dpr);
   QPainter painter(&image);
   Paint(painter);
   return image;
@@ -483,7 +553,7 @@ void GameWindow::Paint(QPainter& painter) {
   painter.drawImage(0, 0, m_pictures.Image({PictureName::Marble, 0}));
   PaintSidePanel(painter);
 
-  painter.drawImage(QPointF(kBoardLeft / kTwips, kBoardTop / kTwips), m_pBox2.image());
+  DrawCanvas(painter, QPointF(kBoardLeft / kTwips, kBoardTop / kTwips), m_pBox2);
 
   // The colour legend: red to purple above the board, purple to red below it.
   painter.setRenderHint(QPainter::Antialiasing);
@@ -544,7 +614,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   // Target: the frame, the label's strip and the strip of the five tiles.
   using namespace side_panel;
   const auto at = [](QPointF twips) { return twips / kTwips; };
-  painter.drawImage(at(kTargetPanelAt), m_pictures.Image({PictureName::TargetPanel, 0}));
+  painter.drawImage(at(kTargetPanelAt), Picture({PictureName::TargetPanel, 0}));
   const QRectF labelStrip = PxOf(kTargetLabelStrip);
   painter.fillRect(labelStrip, QColor(60, 30, 0));
   StripLabel(
@@ -557,10 +627,10 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   painter.save();
   painter.setClipRect(tileStrip);
   for (int i = 0; i < 5; ++i) {
-    painter.drawImage(
-        tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
-                                      m_game.painter().show().TargetTileTop[i] / kTwips),
-        m_targetTile[i]->image());
+    DrawCanvas(painter,
+               tileStrip.topLeft() + QPointF(kTargetTileLefts[i] / kTwips,
+                                             m_game.painter().show().TargetTileTop[i] / kTwips),
+               *m_targetTile[i]);
   }
   painter.restore();
 
@@ -568,7 +638,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   const auto readOut = [&](PictureName bar, QPointF barAt, const TwipRect& strip,
                            const TwipRect& text, const std::string& value, Rgb colour,
                            Qt::Alignment align) {
-    painter.drawImage(at(barAt), m_pictures.Image({bar, 0}));
+    painter.drawImage(at(barAt), Picture({bar, 0}));
     const QRectF stripPx = PxOf(strip);
     painter.fillRect(stripPx, Qt::black);
     StripLabel(painter, stripPx, PxOf(text), value, kReadOutFont, colour, align);
@@ -581,7 +651,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
   readOut(PictureName::HandsMadeBar, kHandsBarAt, kHandsStrip, kHandsText,
           std::to_string(m_game.play.HandsMade), kWhite, Qt::AlignRight);
 
-  painter.drawImage(QPointF(120 / kTwips, 3840 / kTwips), m_lvBox.image());
+  DrawCanvas(painter, QPointF(120 / kTwips, 3840 / kTwips), m_lvBox);
 
   if (m_game.painter().show().SelHint) {
     const QRectF strip = PxOf(kHintStrip);
@@ -597,7 +667,7 @@ void GameWindow::PaintSidePanel(QPainter& painter) {
 
   const double shift = m_pressed == Pressed::MenuButton && m_pressedInside ? 20 : 0;
   painter.drawImage(QPointF((530 + shift) / kTwips, (4840 + shift) / kTwips),
-                    m_pictures.Image({PictureName::MainMenuButton, 0}));
+                    Picture({PictureName::MainMenuButton, 0}));
   painter.restore();
 }
 
@@ -615,7 +685,7 @@ void GameWindow::PaintLeavePanel(QPainter& painter) {
     const Pressed button = static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + i);
     const double shift = m_pressed == button && m_pressedInside ? 30 / kTwips : 0;
     painter.drawImage(PanelButtonRect(i).topLeft() + QPointF(shift, shift),
-                      m_pictures.Image({PictureName::PanelButton, i}));
+                      Picture({PictureName::PanelButton, i}));
     if (m_panelKeyed && i == m_panelFocus) {
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing);

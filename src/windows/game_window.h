@@ -10,6 +10,7 @@
 
 #include "assets/qt_pictures.h"
 #include "core/game.h"
+#include "platform/play_options.h"
 #include "platform/qt_canvas.h"
 
 namespace korvu {
@@ -80,15 +81,19 @@ class GameWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
 
   void AfterEngine();
+  // Takes changed options into what is shown: the target strip drawn again, the board woken.
+  void ApplyOptions();
   // Sends what changed to the screen; whether anything did.
   bool RepaintIfChanged();
   void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
+  const QImage& Picture(PictureRef picture) const;
   void PaintLeavePanel(QPainter& painter);
   // The grip sits at the window's bottom-right corner; it is placed there when the screen is
   // shown and when a drag ends, not during one.
@@ -145,6 +150,7 @@ class GameWindow : public QWidget {
   QImage m_shownLvBox;
   std::array<QImage, 5> m_shownTiles;
   std::string m_shownReadouts;
+  std::uint64_t m_optionsGeneration = PlayOptionsGeneration();
 };
 
 }  // namespace korvu

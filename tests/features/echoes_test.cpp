@@ -147,6 +147,11 @@ struct EchoCase {
   bool echo;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const EchoCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Echoes : public GameTest, public ::testing::WithParamInterface<EchoCase> {};
 
 TEST_P(Echoes, SameTilesForwardsOrReversedTileByTile) {

@@ -32,6 +32,11 @@ struct LevelUpCase {
   std::int64_t nlvAfter;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const LevelUpCase& c, std::ostream* os) {
+  *os << "level " << c.lv << ", exp " << c.exp << " of " << c.nlv;
+}
+
 class LevelUpStep : public GameTest, public ::testing::WithParamInterface<LevelUpCase> {};
 
 TEST_P(LevelUpStep, RaisesOneLevelAndCarriesTheSurplus) {
@@ -186,6 +191,11 @@ struct PairKingCase {
   double exp;
   bool pairKing;
 };
+
+// The case's name in test output, in place of its bytes.
+void PrintTo(const PairKingCase& c, std::ostream* os) {
+  *os << "level " << c.lv << ", " << c.hands << " hands, score " << c.score << ", exp " << c.exp;
+}
 
 class PairKing : public GameTest, public ::testing::WithParamInterface<PairKingCase> {};
 
@@ -385,6 +395,11 @@ struct RatingCase {
   double recordAfter, totalAfter, countAfter;
   int slot;
 };
+
+// The case's name in test output, in place of its bytes.
+void PrintTo(const RatingCase& c, std::ostream* os) {
+  *os << "level " << c.lv << ", level score " << c.lvScore;
+}
 
 class LevelRating : public GameTest, public ::testing::WithParamInterface<RatingCase> {};
 

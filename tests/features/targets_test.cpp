@@ -79,6 +79,11 @@ struct MadeCase {
   const char* log;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const MadeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TargetMade : public TargetInPlay, public ::testing::WithParamInterface<MadeCase> {};
 
 // "0314" is a red 3 and an orange 4: no pair, yet the target.

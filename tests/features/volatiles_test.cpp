@@ -38,6 +38,11 @@ struct BudgetCase {
   int coolDownAfter;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const BudgetCase& c, std::ostream* os) {
+  *os << "level " << c.lv << ", burns " << c.lvBurns << ", cooldown " << c.coolDown;
+}
+
 class Budget : public GameTest, public ::testing::WithParamInterface<BudgetCase> {};
 
 TEST_P(Budget, AllowBurnsRefillsTheBudgetAndStartsTheCooldown) {
@@ -100,6 +105,12 @@ struct SpawnCase {
   int lvBurnsAfter;
   int coolDownAfter;
 };
+
+// The case's name in test output, in place of its bytes.
+void PrintTo(const SpawnCase& c, std::ostream* os) {
+  *os << "level " << c.lv << ", burns " << c.lvBurns << ", cooldown " << c.coolDown << ", draw "
+      << c.r;
+}
 
 class Spawn : public GameTest, public ::testing::WithParamInterface<SpawnCase> {};
 

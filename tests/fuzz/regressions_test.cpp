@@ -19,6 +19,11 @@ struct Target {
   Entry entry;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const Target& c, std::ostream* os) {
+  *os << c.folder;
+}
+
 class FuzzRegressions : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzRegressions, EveryKeptInputPasses) {

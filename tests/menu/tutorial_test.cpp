@@ -80,6 +80,11 @@ struct PageCase {
   std::string lines[3];
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const PageCase& c, std::ostream* os) {
+  *os << "flag " << c.flag << ", page " << c.page << ": " << c.title;
+}
+
 class PageTextTest : public TutorialTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PageTextTest, ThreeWhiteLinesUnderTheTitleKeepEveryBlankAndQuote) {
@@ -252,6 +257,11 @@ struct PressCase {
   int expected;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const PressCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class NavigationTest : public TutorialTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(NavigationTest, APressTurnsToItsPage) {
@@ -331,6 +341,11 @@ struct TileCase {
   int nVal;
   std::string picture, number;
 };
+
+// The case's name in test output, in place of its bytes.
+void PrintTo(const TileCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class TileTest : public TutorialTest, public ::testing::WithParamInterface<TileCase> {};
 
@@ -558,6 +573,11 @@ struct FallFrame {
   std::vector<std::string> selections;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const FallFrame& c, std::ostream* os) {
+  *os << "tick " << c.tick;
+}
+
 class FallTest : public DemoTest, public ::testing::WithParamInterface<FallFrame> {};
 
 TEST_P(FallTest, TheHandVanishesTheTilesAboveFallAndNewOnesEnter) {
@@ -640,6 +660,11 @@ struct RestartCase {
   bool runsOn;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const RestartCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class RestartTest : public DemoTest, public ::testing::WithParamInterface<RestartCase> {};
 
 TEST_P(RestartTest, AnimationsRunOnAcrossTheirPagesAndStartOverElsewhere) {
@@ -695,6 +720,11 @@ struct BurnFrame {
   std::vector<std::string> column14;
   std::vector<std::string> selections;
 };
+
+// The case's name in test output, in place of its bytes.
+void PrintTo(const BurnFrame& c, std::ostream* os) {
+  *os << "tick " << c.tick;
+}
 
 class BurnTest : public DemoTest, public ::testing::WithParamInterface<BurnFrame> {};
 

@@ -373,6 +373,11 @@ struct LevelUpTimingCase {
   std::vector<std::string> shown;  // each level-up box's content in turn, as drawn
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const LevelUpTimingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class LevelUpTimingTest : public PopupBoxTest,
                           public ::testing::WithParamInterface<LevelUpTimingCase> {
  protected:

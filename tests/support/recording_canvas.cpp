@@ -82,6 +82,13 @@ void RecordingCanvas::PSet(double x, double y, Rgb colour) {
   Add("PSet " + N(x) + "," + N(y) + " " + C(colour));
 }
 
+void RecordingCanvas::Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) {
+  std::string call = "Polygon";
+  for (const PointTw& p : points)
+    call += " " + N(p.x) + "," + N(p.y);
+  Add(call + " fill " + C(fill) + " edge " + C(edge));
+}
+
 void RecordingCanvas::PaintPicture(PictureRef picture, double x, double y, RasterOp op) {
   Add("Picture " + PictureText(picture) + " at " + N(x) + "," + N(y) + " " + Op(op));
 }

@@ -29,6 +29,7 @@ class RecordingCanvas final : public Canvas {
   void Line(double x1, double y1, double x2, double y2, Rgb colour, LineKind kind) override;
   void Circle(double x, double y, double radius, Rgb colour, double start, double end) override;
   void PSet(double x, double y, Rgb colour) override;
+  void Polygon(std::span<const PointTw> points, Rgb fill, Rgb edge) override;
   void PaintPicture(PictureRef picture, double x, double y, RasterOp op) override;
   void PaintPicture(PictureRef picture, double x, double y, double w, double h,
                     RasterOp op) override;

@@ -157,6 +157,11 @@ struct MaskCase {
   int topLeftLeg, bottomRightLeg;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const MaskCase& c, std::ostream* os) {
+  *os << PictureText({c.name, 0});
+}
+
 class MaskTest : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(MaskTest, OneGreyWithWhiteCornerTriangles) {
@@ -337,6 +342,11 @@ struct StreakCase {
   bool downward;
   char colour;  // y yellow, g green, c cyan, r red
 };
+
+// The case's name in test output, in place of its bytes.
+void PrintTo(const StreakCase& c, std::ostream* os) {
+  *os << PictureText({c.name, 0});
+}
 
 class StreakTest : public ::testing::TestWithParam<StreakCase> {};
 

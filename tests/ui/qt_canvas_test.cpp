@@ -131,6 +131,11 @@ struct OpPathCase {
   Path path;
 };
 
+// The case's name in test output, in place of its bytes.
+void PrintTo(const OpPathCase& c, std::ostream* os) {
+  *os << c.op.name << " by path " << static_cast<int>(c.path);
+}
+
 class RasterOps : public ::testing::TestWithParam<OpPathCase> {};
 
 TEST_P(RasterOps, CombineTheBitsOnlyWhereThePictureLands) {

@@ -1,7 +1,8 @@
 // korvu-shots DIR: plays a scripted game in the game window (offscreen unless a display is asked
 // for) and saves what the window shows at chosen moments: each pop-up box, the gauge, a target
-// change, the flying tiles and the game-over box, at size factor 1 and 2; the menu's panes, the
-// keys' focus in the menu and on the board, and the options window.
+// change, the flying tiles and the game-over box, at size factor 1 and 2, and the board with the
+// colour shapes; the menu's panes, the keys' focus in the menu and on the board, and the options
+// window. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "assets/qt_pictures.h"
+#include "platform/play_options.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
 #include "windows/options_window.h"
@@ -302,5 +304,22 @@ int main(int argc, char** argv) {
     options.grab().toImage().save(path);
     std::cout << path.toStdString() << '\n';
   }
+  // The colour shapes: the resting board and its flying tiles, in colour and as a grey screen
+  // shows them. Last, so that every shot above is drawn without them.
+  SetPlayOptions({.colourShapes = true});
+  {
+    Shots shots(pictures, argv[1]);
+    shots.game.ResetGame();
+    shots.window.ShowGame();
+    shots.Settle();
+    shots.Save("colour_shapes_sf1");
+    const QString grey = QString(argv[1]) + "/colour_shapes_grey_sf1.png";
+    shots.window.Snapshot().convertToFormat(QImage::Format_Grayscale8).save(grey);
+    std::cout << grey.toStdString() << '\n';
+    shots.PlayBest();
+    shots.Ticks(4);
+    shots.Save("colour_shapes_flying_sf1");
+  }
+  SetPlayOptions({});
   return 0;
 }
