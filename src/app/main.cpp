@@ -24,6 +24,7 @@
 #include "profile/storage.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
+#include "windows/options_window.h"
 #include "windows/replay_window.h"
 
 namespace {
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   korvu::SetDesktopIdentity();
   korvu::RegisterFontSubstitutions();
+  // The player's options, kept per user; the desktop's own wish for less motion is not read, as
+  // Qt 6.4 exposes none.
+  korvu::SetPlayOptions(korvu::ReadPlayOptions());
   const korvu::QtPictures pictures;
 
   // --replay FILE: the best game played again in a window of its own; no profile is loaded and

@@ -86,6 +86,11 @@ class GameWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Keyboard play: the arrows, Space, Enter and Escape on the board (Game::KeyDown), and on the
+  // leave-game panel the arrows or Tab between its buttons, Enter or Space to press one, Escape
+  // for Cancel.
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -105,6 +110,9 @@ class GameWindow : public QWidget {
   // shown and when a drag ends, not during one.
   void PlaceGrip();
   void PaintGrip(QPainter& painter);
+  // The keyboard's focus cell, once a key has been used on the board: a gold frame inside the
+  // cell with a dark edge, unlike the selection's flashing grey and red outline.
+  void PaintKeyFocus(QPainter& painter);
   // The frame around the client area: the window system's once it reports one, else the frame
   // the layout was made with.
   QMargins FrameMargins() const;
@@ -138,6 +146,10 @@ class GameWindow : public QWidget {
   QPointF m_pressCentre;
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
+  // The leave-game panel's button the keys press (0 Save & Quit, 1 Quit, Don't Save, 2 Cancel),
+  // framed once a key has been used on the panel.
+  int m_panelFocus = 0;
+  bool m_panelKeyed = false;
   bool m_frozen = false;
   bool m_paused = false;
   int m_ticksPerFire = 1;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 
 #include "profile/storage.h"
 #include "profile/tutorial_offer.h"
+#include "windows/options_window.h"
 #include "windows/profile_select_window.h"
 
 namespace korvu {
@@ -98,6 +100,26 @@ bool YesNoBox(const std::string& title, const std::string& text, QWidget* parent
   return box.exec() == QMessageBox::Yes;
 }
 
+// The options control's picture: a grey gear with eight teeth, drawn only when it is shown.
+void PaintGear(QPainter& painter, QRectF box) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(box.center());
+  const double r = box.width() / 2;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(170, 170, 170));
+  for (int i = 0; i < 8; ++i) {
+    painter.save();
+    painter.rotate(45.0 * i);
+    painter.drawRect(QRectF(-r * 0.16, -r * 0.98, r * 0.32, r * 0.4));
+    painter.restore();
+  }
+  painter.drawEllipse(QPointF(0, 0), r * 0.7, r * 0.7);
+  painter.setBrush(Qt::black);
+  painter.drawEllipse(QPointF(0, 0), r * 0.28, r * 0.28);
+  painter.restore();
+}
+
 }  // namespace
 
 MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select, Storage& storage,
@@ -146,6 +168,8 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
   connect(&m_timer, &QTimer::timeout, this, &MenuWindow::Tick);
   connect(&m_gameWindow, &GameWindow::Left, this, &MenuWindow::Wake);
   m_timer.start();
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 MenuWindow::~MenuWindow() = default;
@@ -355,12 +379,122 @@ bool MenuWindow::OnArea(QPointF twips) const {
   return twips.x() >= std::max(Menu::kColumnWidth, curtainRight);
 }
 
+QRectF MenuWindow::OptionsRect() {
+  return {2295, 5400, kWheelSide, kWheelSide};
+}
+
+bool MenuWindow::OptionsShown() const {
+  return m_optionsHover || (m_keyed && !m_keyFocus);
+}
+
+void MenuWindow::OpenOptions() {
+  if (GameOnScreen()) return;
+  OptionsWindow options(this);
+  options.exec();
+  Wake();
+  update();
+}
+
+std::vector<std::optional<MenuButton>> MenuWindow::KeyControls() const {
+  std::vector<std::optional<MenuButton>> controls;
+  const MenuButton paneButtons[4] = {MenuButton::PlayGame, MenuButton::HiScores,
+                                     MenuButton::Tutorial, MenuButton::Return};
+  for (int i = 0; i < 4; ++i) {
+    // A blank slot is no control; one under the saved-game block or the cover cannot be reached.
+    if (m_menu.State.ButtonPicture[i] == 0) continue;
+    if (ControlAt(ControlRect(paneButtons[i]).center()) == paneButtons[i])
+      controls.push_back(paneButtons[i]);
+    if (i == 0 && ControlAt(ControlRect(MenuButton::Continue).center()) == MenuButton::Continue)
+      controls.push_back(MenuButton::Continue);
+  }
+  controls.push_back(MenuButton::ProfileMenu);
+  controls.push_back(MenuButton::About);
+  controls.push_back(std::nullopt);
+  return controls;
+}
+
+void MenuWindow::PressKeyControl(std::optional<MenuButton> control) {
+  if (!control) {
+    OpenOptions();
+    return;
+  }
+  if (*control == MenuButton::PlayGame && TookTutorialOffer()) return;
+  Act(m_menu.Click(*control));
+}
+
+bool MenuWindow::focusNextPrevChild(bool) {
+  // The column's controls are drawn, not widgets: Tab walks them in keyPressEvent.
+  return false;
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent* event) {
+  Wake();
+  if (GameOnScreen()) {
+    BringBackGame();
+    return;
+  }
+  const std::vector<std::optional<MenuButton>> controls = KeyControls();
+  auto at = std::find(controls.begin(), controls.end(), m_keyFocus);
+  const bool wasKeyed = std::exchange(m_keyed, true);
+  if (at == controls.end()) at = controls.begin();
+  switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      if (wasKeyed && ++at == controls.end()) at = controls.begin();
+      break;
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      if (wasKeyed) at = at == controls.begin() ? controls.end() - 1 : at - 1;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      m_keyFocus = *at;
+      update();
+      PressKeyControl(*at);
+      return;
+    case Qt::Key_Escape:
+      // Back to the main menu from any other pane; on it, the question whether to quit.
+      if (std::find(controls.begin(), controls.end(), MenuButton::Return) != controls.end()) {
+        Act(m_menu.Click(MenuButton::Return));
+      } else if (m_menu.State.Pane == 0 && m_menu.State.F1Prog == 0) {
+        close();
+      }
+      return;
+    case Qt::Key_O:
+      OpenOptions();
+      return;
+    default:
+      m_keyed = wasKeyed;
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  m_keyFocus = *at;
+  update();
+}
+
+void MenuWindow::leaveEvent(QEvent* event) {
+  if (std::exchange(m_optionsHover, false)) update();
+  QWidget::leaveEvent(event);
+}
+
 void MenuWindow::mousePressEvent(QMouseEvent* event) {
   Wake();
   const QPointF twips = event->position() * kTwips;
   m_target = Target::None;
   if (GameOnScreen()) {
     BringBackGame();
+    return;
+  }
+  if (m_keyed) {
+    // The mouse is back: the keys' frame goes until the next key.
+    m_keyed = false;
+    m_keyFocus = MenuButton::PlayGame;
+  }
+  if (OptionsRect().contains(twips)) {
+    OpenOptions();
     return;
   }
   if (const auto watch = WatchRect();
@@ -391,8 +525,14 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
-  Wake();
   const QPointF twips = event->position() * kTwips;
+  // The window follows the pointer only to show the options control near it; a move without a
+  // button reaches nothing else, as it never did.
+  const bool hover =
+      !GameOnScreen() && OptionsRect().adjusted(-300, -300, 300, 300).contains(twips);
+  if (hover != std::exchange(m_optionsHover, hover)) update();
+  if (event->buttons() == Qt::NoButton) return;
+  Wake();
   if (GameOnScreen()) return;
   if (m_target == Target::Area || (m_target == Target::None && OnArea(twips))) {
     m_menu.MouseMove(twips.y());
@@ -582,6 +722,20 @@ void MenuWindow::PaintColumn(QPainter& painter) {
   if (s.Frame5Visible) PaintSavedGame(painter);
   if (s.Frame4Covering) {
     painter.fillRect(Px(kFrame4Left, kFrame4Top, kFrame4Width, kFrame4Height), Qt::black);
+  }
+  if (OptionsShown()) PaintGear(painter, Px(2295, 5400, kWheelSide, kWheelSide));
+  if (m_keyed) {
+    const std::vector<std::optional<MenuButton>> controls = KeyControls();
+    if (std::find(controls.begin(), controls.end(), m_keyFocus) != controls.end()) {
+      const QRectF at = m_keyFocus ? ControlRect(*m_keyFocus) : OptionsRect();
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(QColor(255, 210, 0), 2));
+      painter.drawRoundedRect(Px(at.x(), at.y(), at.width(), at.height()).adjusted(-3, -3, 3, 3), 6,
+                              6);
+      painter.restore();
+    }
   }
   painter.restore();
 }

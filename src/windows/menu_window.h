@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "assets/qt_pictures.h"
 #include "menu/menu.h"
@@ -90,6 +91,11 @@ class MenuWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  // The keys: Tab, the arrows, Enter, Space and Escape walk and press the column's controls
+  // (the focused one framed once a key has been used); O opens the options.
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   enum class Target { None, Area, Control };
@@ -113,6 +119,15 @@ class MenuWindow : public QWidget {
   bool TookTutorialOffer();
   void OpenProfileSelect();
   void ApplyHandoff(const MenuHandoff& handoff);
+  // The options window, modal over the menu.
+  void OpenOptions();
+  // The options control: a small gear right of the version text, shown only while the pointer
+  // is near it or the keys have put the focus on it, so the menu looks as it always has.
+  static QRectF OptionsRect();
+  bool OptionsShown() const;
+  // The controls the keys can reach now, in the column's order (the options control last).
+  std::vector<std::optional<MenuButton>> KeyControls() const;
+  void PressKeyControl(std::optional<MenuButton> control);
 
   Menu& m_menu;
   GameWindow& m_gameWindow;
@@ -134,6 +149,10 @@ class MenuWindow : public QWidget {
   bool m_profileQueued = false;
   bool m_frozen = false;
   bool m_resting = false;
+  // The control the keys are on (nullopt: the options control) and whether a key has been used.
+  std::optional<MenuButton> m_keyFocus = MenuButton::PlayGame;
+  bool m_keyed = false;
+  bool m_optionsHover = false;
   // The column as the screen shows it, to send only what a tick changed.
   QImage m_shownColumn;
 };

@@ -1,9 +1,11 @@
 // korvu-shots DIR: plays a scripted game in the game window (offscreen unless a display is asked
 // for) and saves what the window shows at chosen moments: each pop-up box, the gauge, a target
-// change, the flying tiles and the game-over box, at size factor 1 and 2, and last the board
-// with the colour shapes. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
+// change, the flying tiles and the game-over box, at size factor 1 and 2, and the board with the
+// colour shapes; the menu's panes, the keys' focus in the menu and on the board, and the options
+// window. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "replay/replay.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
+#include "windows/options_window.h"
 #include "windows/replay_window.h"
 
 namespace {
@@ -354,6 +357,42 @@ int main(int argc, char** argv) {
       window.Tick();
     const QString path = QString(argv[1]) + "/menu_curtain.png";
     window.Snapshot().save(path);
+    std::cout << path.toStdString() << '\n';
+
+    // Keys in the menu: Tab walks the column up to the options control, which shows with its
+    // frame.
+    for (int i = 0; i < 20; ++i)
+      window.Tick();
+    for (int i = 0; i < 6; ++i) {
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QCoreApplication::sendEvent(&window, &tab);
+    }
+    const QString keys = QString(argv[1]) + "/menu_keys.png";
+    window.Snapshot().save(keys);
+    std::cout << keys.toStdString() << '\n';
+  }
+  // Keyboard play: the focus cell moved by the arrows, then a selection anchored there and
+  // extended two cells to the right.
+  {
+    Shots shots(pictures, argv[1]);
+    shots.game.ResetGame();
+    shots.window.ShowGame();
+    shots.Settle();
+    using Key = Game::BoardKey;
+    for (Key key : {Key::Right, Key::Right, Key::Right, Key::Down, Key::Down, Key::Down, Key::Down})
+      shots.game.KeyDown(key);
+    shots.Save("keyboard_focus_sf1");
+    for (Key key : {Key::Anchor, Key::Right, Key::Right})
+      shots.game.KeyDown(key);
+    shots.Tick();
+    shots.Save("keyboard_selection_sf1");
+  }
+  // The options window, as a player opens it first.
+  {
+    OptionsWindow options;
+    options.show();
+    const QString path = QString(argv[1]) + "/options.png";
+    options.grab().toImage().save(path);
     std::cout << path.toStdString() << '\n';
   }
   SaveReplayShots(pictures, argv[1]);
