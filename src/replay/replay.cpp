@@ -167,8 +167,12 @@ void Replay::BeforeTick() {
   // second target hand inside a change sets no target of its own.
   const bool changing = p.TargetProg != m_game.painter().show().ShownTarget;
   if (m_trying && m_triedHand && (box || handDue) && !changing) {
-    m_reachedAction = true;
-    return;
+    if (!m_settledAt) {
+      m_settledAt = m_trialHands;
+    } else if (m_trialHands > *m_settledAt) {
+      m_reachedAction = true;
+      return;
+    }
   }
   if (box) {
     if (p.ShowMsg == kMsgNoMoves) {
@@ -193,7 +197,16 @@ void Replay::BeforeTick() {
     return;
   }
   if (changing) {
-    if (!m_at.delay) m_at.delay = m_trying ? 0 : ChooseDelay();
+    if (!m_at.delay) {
+      if (!m_trying) {
+        m_at.delay = ChooseDelay();
+      } else if (m_trialUsed < m_trial.size()) {
+        m_at.delay = m_trial[m_trialUsed++];
+      } else {
+        m_needDelay = true;
+        return;
+      }
+    }
     if (m_at.waited < *m_at.delay) {
       ++m_at.waited;
       return;
@@ -207,38 +220,66 @@ void Replay::BeforeTick() {
   MakeHand(next);
 }
 
+namespace {
+// Long enough for any change to end: 20 steps.
+constexpr int kLongestDelay = 22;
+// Trials one search may run before it settles for what it has: a log that no choice of delays
+// replays stops at its disagreement all the same.
+constexpr int kTrialBudget = 4000;
+}  // namespace
+
+bool Replay::TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic) {
+  m_trialUsed = 0;
+  m_needDelay = false;
+  m_triedHand = false;
+  m_reachedAction = false;
+  m_trialHands = 0;
+  m_settledAt.reset();
+  for (int t = 0; t < 1000 && m_at.status == Status::Running && !m_reachedAction && !m_needDelay;
+       ++t)
+    Tick();
+  const bool agrees = m_at.status != Status::Failed;
+  m_game.play = saved.play;
+  m_game.painter().show() = saved.show;
+  m_game.host = saved.host;
+  m_at = at;
+  m_cosmetic = cosmetic;
+  return agrees && !m_needDelay;
+}
+
+bool Replay::SearchDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic,
+                          int& budget) {
+  for (int delay = 0; delay <= kLongestDelay && budget > 0; ++delay) {
+    m_trial.push_back(delay);
+    --budget;
+    if (TryDelays(saved, at, cosmetic)) return true;
+    // A further hand inside a change, reached in agreement: its delay is searched in turn.
+    if (m_needDelay && SearchDelays(saved, at, cosmetic, budget)) return true;
+    m_trial.pop_back();
+  }
+  return false;
+}
+
 int Replay::ChooseDelay() {
-  // Long enough for any change to end: 20 steps.
-  constexpr int kLongest = 22;
+  if (m_plannedUsed < m_planned.size()) return m_planned[m_plannedUsed++];
   const GameSnapshot saved = m_game.Snapshot();
   const Progress at = m_at;
   const Random cosmetic = m_cosmetic;
   const GameCanvases canvases = m_game.painter().Given();
   m_game.SetCanvases({});
   m_trying = true;
-  int chosen = 0;
-  for (int delay = 0; delay <= kLongest; ++delay) {
-    m_at.delay = delay;
-    m_triedHand = false;
-    m_reachedAction = false;
-    for (int t = 0; t < 1000 && m_at.status == Status::Running && !m_reachedAction; ++t)
-      Tick();
-    const bool agrees = m_at.status != Status::Failed;
-    m_game.play = saved.play;
-    m_game.painter().show() = saved.show;
-    m_game.host = saved.host;
-    m_at = at;
-    m_cosmetic = cosmetic;
-    if (agrees) {
-      chosen = delay;
-      break;
-    }
-  }
+  m_trial.clear();
+  int budget = kTrialBudget;
+  const bool found = SearchDelays(saved, at, cosmetic, budget);
   m_trying = false;
   m_triedHand = false;
   m_reachedAction = false;
+  m_needDelay = false;
   m_game.SetCanvases(canvases);
-  return chosen;
+  m_planned = found ? m_trial : std::vector<int>{};
+  m_plannedUsed = 0;
+  m_trial.clear();
+  return m_plannedUsed < m_planned.size() ? m_planned[m_plannedUsed++] : 0;
 }
 
 void Replay::MakeHand(std::size_t record) {
@@ -251,6 +292,7 @@ void Replay::MakeHand(std::size_t record) {
   m_at.handRecord = record;
   m_at.handsBefore = m_game.play.HandsMade;
   m_triedHand = true;
+  ++m_trialHands;
 }
 
 void Replay::AfterTick() {
@@ -296,7 +338,7 @@ void Replay::Tick() {
   }
   if (m_at.status != Status::Running) return;
   BeforeTick();
-  if (m_at.status != Status::Running || m_reachedAction) return;
+  if (m_at.status != Status::Running || m_reachedAction || m_needDelay) return;
   m_game.Timer1Tick();
   AfterTick();
 }

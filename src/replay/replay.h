@@ -92,9 +92,17 @@ class Replay {
   bool Wait();
   void MakeHand(std::size_t record);
   // While a target changes, the tick a hand is made in decides where the new target falls among
-  // the records, and whether a second target hand in the change sets a target of its own: the
-  // first delay whose hand writes what the log holds up to the next action is taken.
+  // the records, and whether a second target hand in the change sets a target of its own. The
+  // delays of the hands made inside changes are searched together, depth first: a choice stands
+  // once the game has written what the log holds until no change is running, and then the next
+  // hand has been made and the board is at rest for the action after it. Returns the delay for the hand at hand; the ones after it wait in m_planned.
   int ChooseDelay();
+  // One trial from the saved state with the delays in m_trial: true when it reached the next
+  // action in agreement with the log, false when it disagreed; asks for one more delay (sets
+  // m_needDelay) when a further hand inside a change comes before that.
+  bool TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic);
+  bool SearchDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic,
+                    int& budget);
   void Finish();
   std::string Where(std::size_t record) const;
   const std::string& Record(std::size_t i) const;
@@ -106,7 +114,17 @@ class Replay {
   std::int64_t m_ticks = 0;
   bool m_trying = false;
   bool m_triedHand = false;
+  // Hands a trial has made, and how many it had made when its changes were first over.
+  int m_trialHands = 0;
+  std::optional<int> m_settledAt;
   bool m_reachedAction = false;
+  // The delays a trial gives the hands it makes inside changes, in order, and how many it used.
+  std::vector<int> m_trial;
+  std::size_t m_trialUsed = 0;
+  bool m_needDelay = false;
+  // Delays found by the last search for the hands after the one it was run for.
+  std::vector<int> m_planned;
+  std::size_t m_plannedUsed = 0;
 
   PlayerRecords m_records;
   Book m_book{*this};
