@@ -137,9 +137,10 @@ void PlayForTargets(Game& game, Random& pause) {
   }
 }
 
-// Inside a target change the tick a hand was made in is not logged; the replay tries the ticks
-// and takes the first that writes the log's records. A few games that hit targets one after
-// another still leave it more than one way to go, and it stops at a target record there.
+// Inside a target change the tick a hand was made in is not logged; the replay searches the ticks
+// of consecutive hands inside changes for ones that write the log's records past the change and
+// the next hand. One game of the 200 (seed 9) still takes a way that parts from the log later,
+// and stops at a target record there.
 TEST(Replay, GamesThatHitTheirTargetsReplay) {
   int targetsHit = 0;
   int stopped = 0;
@@ -169,7 +170,7 @@ TEST(Replay, GamesThatHitTheirTargetsReplay) {
   }
   // The games must have changed targets, or this test shows nothing.
   EXPECT_GT(targetsHit, 200);
-  EXPECT_LE(stopped, 10);
+  EXPECT_LE(stopped, 1);
   std::cout << stopped << " of 200 target games stopped at a target record\n";
 }
 
