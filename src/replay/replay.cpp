@@ -202,6 +202,8 @@ void Replay::BeforeTick() {
         m_at.delay = ChooseDelay();
       } else if (m_trialUsed < m_trial.size()) {
         m_at.delay = m_trial[m_trialUsed++];
+        // The changes are over only after the last hand made inside them.
+        m_settledAt.reset();
       } else {
         m_needDelay = true;
         return;

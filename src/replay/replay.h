@@ -94,9 +94,9 @@ class Replay {
   // While a target changes, the tick a hand is made in decides where the new target falls among
   // the records, and whether a second target hand in the change sets a target of its own. The
   // delays of the hands made inside changes are searched together, depth first: a choice stands
-  // once the game has written what the log holds until no change is running, and then the next
-  // hand has been made and the board is at rest for the action after it. Returns the delay for the
-  // hand at hand; the ones after it wait in m_planned.
+  // once the game has written what the log holds until no change is running after the last hand
+  // made inside one, and then the next hand has been made and the board is at rest for the action
+  // after it. Returns the delay for the hand at hand; the ones after it wait in m_planned.
   int ChooseDelay();
   // One trial from the saved state with the delays in m_trial: true when it reached the next
   // action in agreement with the log, false when it disagreed; asks for one more delay (sets

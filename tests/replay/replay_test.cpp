@@ -138,9 +138,9 @@ void PlayForTargets(Game& game, Random& pause) {
 }
 
 // Inside a target change the tick a hand was made in is not logged; the replay searches the ticks
-// of consecutive hands inside changes for ones that write the log's records past the change and
-// the next hand. One game of the 200 (seed 9) still takes a way that parts from the log later,
-// and stops at a target record there.
+// of the hands made inside changes until the log's records agree past the changes and the next
+// hand. Games that hit targets one after another, with hands inside nested changes, must all
+// replay to their end.
 TEST(Replay, GamesThatHitTheirTargetsReplay) {
   int targetsHit = 0;
   int stopped = 0;
@@ -161,7 +161,7 @@ TEST(Replay, GamesThatHitTheirTargetsReplay) {
         Utf8ToCp1252Lossy(BestFileText(atEnd, 1, "Player", "13/12/2026", std::string(50, '~')))));
     if (replay.RunToEnd() != Replay::Status::Finished) {
       ++stopped;
-      EXPECT_NE(replay.Failure().find(" \"T"), std::string::npos) << replay.Failure();
+      ADD_FAILURE() << replay.Failure();
       continue;
     }
     EXPECT_EQ(replay.game().play.Score, played.Score);
@@ -170,8 +170,8 @@ TEST(Replay, GamesThatHitTheirTargetsReplay) {
   }
   // The games must have changed targets, or this test shows nothing.
   EXPECT_GT(targetsHit, 200);
-  EXPECT_LE(stopped, 1);
-  std::cout << stopped << " of 200 target games stopped at a target record\n";
+  EXPECT_EQ(stopped, 0);
+  std::cout << stopped << " of 200 target games stopped\n";
 }
 
 // What a damaged copy of a real best file does: refused when read, or stopped where it disagrees.
