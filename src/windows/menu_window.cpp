@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +91,30 @@ void LineControl(QPainter& painter, QPointF from, QPointF to, Rgb colour, int wi
   painter.drawLine(PxPoint(from), PxPoint(to));
 }
 
+// A rectangle of device pixels as the window's pixels that cover it.
+QRect Covering(const QRect& device, double scale) {
+  if (scale == 1 || device.isEmpty()) return device;
+  const int left = static_cast<int>(std::floor(device.x() / scale));
+  const int top = static_cast<int>(std::floor(device.y() / scale));
+  const int right = static_cast<int>(std::ceil((device.x() + device.width()) / scale));
+  const int bottom = static_cast<int>(std::ceil((device.y() + device.height()) / scale));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+// A canvas at its size in the window's pixels, its device pixels one to one on a screen of its
+// density; `width` of its pixels from the left, or all of it.
+void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas, double width = -1) {
+  const QSizeF size = canvas.LogicalSize();
+  if (width < 0) width = size.width();
+  const double s = canvas.scale();
+  if (s == 1) {
+    painter.drawImage(at, canvas.image(), QRectF(0, 0, width, size.height()));
+  } else {
+    painter.drawImage(QRectF(at, QSizeF(width, size.height())), canvas.image(),
+                      QRectF(0, 0, width * s, size.height() * s));
+  }
+}
+
 bool YesNoBox(const std::string& title, const std::string& text, QWidget* parent) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, parent);
@@ -128,6 +153,7 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
     m_at[Index(button)] = PlaceOf(button).start;
   m_area.Cls();
   m_curtain.Cls();
+  MatchDensity();
 
   setWindowTitle("Kor-Vu");
   setFixedSize(PixelsOf(kClientWidth), PixelsOf(kClientHeight));
@@ -189,15 +215,18 @@ void MenuWindow::Tick() {
     QPainter painter(&column);
     PaintColumn(painter);
   }
-  QRegion changed = ChangedRect(area, m_area.image());
+  // The canvases compare in device pixels; the window is updated in its own.
+  const double scale = m_area.scale();
+  QRegion changed = Covering(ChangedRect(area, m_area.image()), scale);
   const int curtainLeft = PixelsOf(kCurtainLeft);
-  const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtain.width());
-  const int curtainIs = std::clamp(PixelsOf(m_menu.State.Frame3Width), 0, curtain.width());
+  const QSize curtainSize = m_curtain.LogicalSize().toSize();
+  const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtainSize.width());
+  const int curtainIs = std::clamp(PixelsOf(m_menu.State.Frame3Width), 0, curtainSize.width());
   if (curtainWas != curtainIs) {
-    changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtain.height());
+    changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtainSize.height());
   } else {
-    changed += ChangedRect(curtain, m_curtain.image())
-                   .intersected(QRect(0, 0, curtainIs, curtain.height()))
+    changed += Covering(ChangedRect(curtain, m_curtain.image()), m_curtain.scale())
+                   .intersected(QRect(0, 0, curtainIs, curtainSize.height()))
                    .translated(curtainLeft, 0);
   }
   changed += ChangedRect(m_shownColumn, column);
@@ -221,8 +250,28 @@ void MenuWindow::Wake() {
   if (!m_frozen && !m_timer.isActive()) m_timer.start();
 }
 
+void MenuWindow::MatchDensity() {
+  const double dpr = devicePixelRatioF();
+  if (m_area.scale() == dpr) return;
+  // The pane area and the curtain draw at the screen's density; the menu paints the pane again on
+  // its next tick, and the curtain on its next slide.
+  m_area.SetScale(dpr);
+  m_curtain.SetScale(dpr);
+  m_shownColumn = QImage();
+  update();
+}
+
 void MenuWindow::showEvent(QShowEvent* event) {
+  MatchDensity();
   QWidget::showEvent(event);
+  if (!m_densityWatched && windowHandle() != nullptr) {
+    m_densityWatched = true;
+    // Moved to a screen of another density, the canvases are drawn again at its resolution.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      MatchDensity();
+      Wake();
+    });
+  }
   Wake();
   // The first time the window comes up it asks for a profile, once it is on screen.
   if (!m_menu.State.ProfileAsked && !m_profileQueued) {
@@ -448,7 +497,9 @@ void MenuWindow::paintEvent(QPaintEvent*) {
 }
 
 QImage MenuWindow::Snapshot() {
-  QImage image(size(), QImage::Format_RGB32);
+  const double dpr = m_area.scale();
+  QImage image(dpr == 1 ? size() : (QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+  if (dpr != 1) image.setDevicePixelRatio(dpr);
   QPainter painter(&image);
   Paint(painter);
   return image;
@@ -456,12 +507,18 @@ QImage MenuWindow::Snapshot() {
 
 void MenuWindow::Paint(QPainter& painter) {
   const MenuState& s = m_menu.State;
-  painter.drawImage(0, 0, m_area.image());
+  DrawCanvas(painter, QPointF(0, 0), m_area);
   // The curtain lies over the pane area and under the column.
-  const int curtainWidth = std::clamp(PixelsOf(s.Frame3Width), 0, m_curtain.image().width());
-  painter.drawImage(QPoint(PixelsOf(kCurtainLeft), 0), m_curtain.image(),
-                    QRect(0, 0, curtainWidth, m_curtain.image().height()));
+  const int curtainWidth =
+      std::clamp(PixelsOf(s.Frame3Width), 0, static_cast<int>(m_curtain.LogicalSize().width()));
+  DrawCanvas(painter, QPointF(PixelsOf(kCurtainLeft), 0), m_curtain, curtainWidth);
   PaintColumn(painter);
+}
+
+const QImage& MenuWindow::Picture(PictureRef picture) const {
+  // Drawn for the screen's density where the picture can be; painted at its size in the
+  // window's pixels either way.
+  return m_pictures.Image(picture, m_area.scale());
 }
 
 void MenuWindow::PaintColumn(QPainter& painter) {
@@ -496,13 +553,13 @@ void MenuWindow::PaintColumn(QPainter& painter) {
     painter.setClipRect(Px(box.x(), box.y(), box.width(), box.height()), Qt::IntersectClip);
     painter.fillRect(Px(box.x(), box.y(), box.width(), box.height()), Qt::black);
     painter.drawImage(PxPoint(box.topLeft()),
-                      m_pictures.Image({PictureName::ImgButton, s.ButtonPicture[i]}));
+                      Picture({PictureName::ImgButton, s.ButtonPicture[i]}));
     painter.restore();
   }
   painter.drawImage(PxPoint(ControlRect(MenuButton::ProfileMenu).topLeft()),
-                    m_pictures.Image({PictureName::ProfileMenuButton, 0}));
+                    Picture({PictureName::ProfileMenuButton, 0}));
   painter.drawImage(PxPoint(ControlRect(MenuButton::About).topLeft()),
-                    m_pictures.Image({PictureName::AboutWheel, 0}));
+                    Picture({PictureName::AboutWheel, 0}));
   Label(painter, Px(420, 5520, 2300, 300), s.VLabel, {"Terminal", 9, false}, {64, 64, 64},
         Qt::AlignLeft);
 
@@ -526,7 +583,7 @@ void MenuWindow::PaintSavedGame(QPainter& painter) {
   Label(painter, Px(240, 480, 2300, 255), s.Label3, font, kWhite, Qt::AlignHCenter);
   Label(painter, Px(240, 840, 2295, 255), s.Label4, font, kWhite, Qt::AlignHCenter);
   painter.drawImage(PxPoint(m_at[Index(MenuButton::Continue)]),
-                    m_pictures.Image({PictureName::ContinueButton, 0}));
+                    Picture({PictureName::ContinueButton, 0}));
   // The outline with its top-left corner cut.
   LineControl(painter, {480, 0}, {2490, 0}, kWhite, 4);
   LineControl(painter, {2520, 960}, {2520, 0}, kWhite, 2);

@@ -86,6 +86,10 @@ class MenuWindow : public QWidget {
   enum class Target { None, Area, Control };
 
   void Paint(QPainter& painter);
+  // The canvases drawn at the window's device pixel ratio (drawn again when it changed).
+  void MatchDensity();
+  // A picture of the column, drawn at the canvases' density where it can be.
+  const QImage& Picture(PictureRef picture) const;
   void PaintColumn(QPainter& painter);
   void PaintSavedGame(QPainter& painter);
   // The control under a point of the client area (twips), if any can take the click now.
@@ -122,6 +126,7 @@ class MenuWindow : public QWidget {
   bool m_profileQueued = false;
   bool m_frozen = false;
   bool m_resting = false;
+  bool m_densityWatched = false;
   // The column as the screen shows it, to send only what a tick changed.
   QImage m_shownColumn;
 };
