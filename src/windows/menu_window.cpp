@@ -91,30 +91,6 @@ void LineControl(QPainter& painter, QPointF from, QPointF to, Rgb colour, int wi
   painter.drawLine(PxPoint(from), PxPoint(to));
 }
 
-// A rectangle of device pixels as the window's pixels that cover it.
-QRect Covering(const QRect& device, double scale) {
-  if (scale == 1 || device.isEmpty()) return device;
-  const int left = static_cast<int>(std::floor(device.x() / scale));
-  const int top = static_cast<int>(std::floor(device.y() / scale));
-  const int right = static_cast<int>(std::ceil((device.x() + device.width()) / scale));
-  const int bottom = static_cast<int>(std::ceil((device.y() + device.height()) / scale));
-  return QRect(left, top, right - left, bottom - top);
-}
-
-// A canvas at its size in the window's pixels, its device pixels one to one on a screen of its
-// density; `width` of its pixels from the left, or all of it.
-void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas, double width = -1) {
-  const QSizeF size = canvas.LogicalSize();
-  if (width < 0) width = size.width();
-  const double s = canvas.scale();
-  if (s == 1) {
-    painter.drawImage(at, canvas.image(), QRectF(0, 0, width, size.height()));
-  } else {
-    painter.drawImage(QRectF(at, QSizeF(width, size.height())), canvas.image(),
-                      QRectF(0, 0, width * s, size.height() * s));
-  }
-}
-
 bool YesNoBox(const std::string& title, const std::string& text, QWidget* parent) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, parent);
@@ -216,8 +192,7 @@ void MenuWindow::Tick() {
     PaintColumn(painter);
   }
   // The canvases compare in device pixels; the window is updated in its own.
-  const double scale = m_area.scale();
-  QRegion changed = Covering(ChangedRect(area, m_area.image()), scale);
+  QRegion changed = CoveringPixels(m_area, ChangedRect(area, m_area.image()));
   const int curtainLeft = PixelsOf(kCurtainLeft);
   const QSize curtainSize = m_curtain.LogicalSize().toSize();
   const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtainSize.width());
@@ -225,7 +200,7 @@ void MenuWindow::Tick() {
   if (curtainWas != curtainIs) {
     changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtainSize.height());
   } else {
-    changed += Covering(ChangedRect(curtain, m_curtain.image()), m_curtain.scale())
+    changed += CoveringPixels(m_curtain, ChangedRect(curtain, m_curtain.image()))
                    .intersected(QRect(0, 0, curtainIs, curtainSize.height()))
                    .translated(curtainLeft, 0);
   }

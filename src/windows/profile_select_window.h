@@ -79,6 +79,8 @@ class ProfileSelectWindow : public QDialog {
   // The scroll bar after the list or the top row changed.
   void SyncScrollBar();
   void Paint(QPainter& painter);
+  // The list drawn at the window's device pixel ratio.
+  void MatchDensity();
 
   ProfileSelect& m_select;
   const QtPictures& m_pictures;
@@ -91,6 +93,7 @@ class ProfileSelectWindow : public QDialog {
   std::optional<MenuHandoff> m_handoff;
   bool m_opened = false;
   bool m_frozen = false;
+  bool m_densityWatched = false;
   int m_pressed = -1;
   bool m_pressedInside = false;
 };
