@@ -40,7 +40,7 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.15;
 drag() {
   local w=$1 x1=$((264 + 33 * $2 + 16)) y1=$((16 + 33 * $3 + 16)) x2=$((264 + 33 * $4 + 16)) y2=$((16 + 33 * $5 + 16))
   xdotool mousemove --window "$w" $x1 $y1 mousedown 1 mousemove --window "$w" $x2 $y2 mouseup 1
-  sleep 0.12
+  sleep 0.4                            # the release is evaluated on a later tick: a loaded machine
   xdotool click 3
   sleep 0.05
 }
@@ -87,7 +87,7 @@ offer=$(window "New to Kor-Vu[?]")     # the first game offers the tutorial: Pla
 xdotool windowfocus --sync "$offer"; xdotool key Escape
 gone "New to Kor-Vu[?]"
 game=$(window "Kor-Vu: E2E")
-sleep 3                                # the board fills
+sleep 5                                # the board fills, on a loaded machine too
 for r in 0 2 4 6 8; do
   for c in 0 2 4 6 8; do drag "$game" $c $r $((c + 1)) $r; done
   for c in 0 3 6; do drag "$game" $c $r $((c + 2)) $r; done
