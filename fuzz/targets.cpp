@@ -14,6 +14,8 @@
 #include "platform/null_canvas.h"
 #include "platform/num_val.h"
 #include "profile/storage.h"
+#include "profile/text_store.h"
+#include "replay/replay.h"
 
 namespace korvu::fuzz {
 
@@ -146,6 +148,29 @@ void LoadRtb(const std::uint8_t* data, std::size_t size) {
   KORVU_CHECK(store.RTB.size() == bytes.size());
   // Any byte but 0 comes back through the scrambler unchanged.
   if (bytes.find('\0') == std::string::npos) KORVU_CHECK(Scramble(store.RTB, kFileKey) == bytes);
+}
+
+void ReplayFile(const std::uint8_t* data, std::size_t size) {
+  std::string text = Text(data, size);
+  if (!text.starts_with("!Kor-Vu!")) text = Unscramble(text, kFileKey);
+  BestGame file;
+  try {
+    file = ParseBestFile(text);
+  } catch (const BestFileError&) {
+    return;
+  }
+  Replay replay(file);
+  // Enough for any game a 16 KiB input can log, short enough for the fuzzer's pace.
+  const Replay::Status status = replay.RunToEnd(50000);
+  KORVU_CHECK(status != Replay::Status::Running);
+  if (status == Replay::Status::Finished) {
+    KORVU_CHECK(replay.game().play.Score == file.Closing.Score);
+    KORVU_CHECK(replay.game().play.HandsMade == file.Closing.HandsMade);
+    KORVU_CHECK(replay.game().play.TargetProg == file.Closing.TargetProg);
+  } else {
+    KORVU_CHECK(!replay.Failure().empty());
+  }
+  KORVU_CHECK(!ReplayJson(replay).empty());
 }
 
 }  // namespace korvu::fuzz

@@ -20,5 +20,9 @@ void Panes(const std::uint8_t* data, std::size_t size);
 void NumValText(const std::uint8_t* data, std::size_t size);
 // A file read by the text store, and the scrambler's round trip.
 void LoadRtb(const std::uint8_t* data, std::size_t size);
+// A best file, scrambled as on disk or plain (when it starts with the marker): read, and when
+// it reads, replayed to its end or its first disagreement; a replay that finishes ends with the
+// closing record's score, hands and target.
+void ReplayFile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace korvu::fuzz

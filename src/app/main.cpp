@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -23,6 +24,8 @@
 #include "profile/storage.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
+#include "windows/options_window.h"
+#include "windows/replay_window.h"
 
 namespace {
 
@@ -65,7 +68,32 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   korvu::SetDesktopIdentity();
   korvu::RegisterFontSubstitutions();
+  // The player's options, kept per user; the desktop's own wish for less motion is not read, as
+  // Qt 6.4 exposes none.
+  korvu::SetPlayOptions(korvu::ReadPlayOptions());
   const korvu::QtPictures pictures;
+
+  // --replay FILE: the best game played again in a window of its own; no profile is loaded and
+  // no file is written.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (const std::string path = korvu::ParseOptions(args).replayPath; !path.empty()) {
+    std::unique_ptr<korvu::Replay> replay;
+    try {
+      replay = std::make_unique<korvu::Replay>(korvu::ReadBestFile(path));
+    } catch (const korvu::BestFileError& e) {
+      std::fprintf(stderr, "korvu: %s: %s\n", path.c_str(), e.what());
+      QMessageBox box(QMessageBox::Warning, "Kor-Vu",
+                      QString::fromStdString("This best-game file cannot be replayed:\n\n") +
+                          QString::fromStdString(e.what()),
+                      QMessageBox::Ok);
+      box.exec();
+      return 1;
+    }
+    korvu::ReplayWindow replayWindow(std::move(replay), pictures);
+    QObject::connect(&replayWindow, &korvu::GameWindow::Left, &app, &QCoreApplication::quit);
+    replayWindow.Start();
+    return app.exec();
+  }
 
   // The files live beside the program, or in the user's data folder when that cannot be written.
   const std::optional<std::filesystem::path> dataFolder = korvu::DataFolder(korvu::ProgramFolder());

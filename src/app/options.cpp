@@ -45,6 +45,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.action = OptionsAction::Version;
       return options;
     }
+    if (arg == "--replay" || arg.starts_with("--replay=")) {
+      if (arg == "--replay" && ++i == args.size()) return fail("option '--replay' needs a file");
+      options.replayPath = arg == "--replay" ? args[i] : arg.substr(9);
+      if (options.replayPath.empty()) return fail("option '--replay' needs a file");
+      continue;
+    }
     if (arg.size() < 2 || arg[0] != '-' || arg == "--")
       return fail("unexpected argument '" + arg + "'");
     std::string_view name(arg);
@@ -70,6 +76,10 @@ std::string HelpText(const std::string& program) {
          "\n"
          "  -h, --help     show this help and exit\n"
          "      --version  show the version and exit\n"
+         "      --replay FILE\n"
+         "                 watch the game a best-game file (.best) holds: Space pauses, 1, 2,\n"
+         "                 4 and 8 set the speed, Right goes on to the next hand, Esc leaves;\n"
+         "                 nothing is written\n"
          "\n"
          "With no option the menu opens and asks for a profile. Qt's own options (-platform,\n"
          "-display, -style, ...) are passed on to Qt.\n"

@@ -15,6 +15,8 @@ enum class OptionsAction { Run, Help, Version, Error };
 struct Options {
   OptionsAction action = OptionsAction::Run;
   std::string error;  // what was wrong, for an Error
+  // --replay PATH: the best-game file to watch instead of opening the menu.
+  std::string replayPath;
 };
 
 // The arguments after the program's name.

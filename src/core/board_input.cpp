@@ -55,4 +55,74 @@ void Game::MouseUp(int /*button*/, double /*x*/, double /*y*/) {
   }
 }
 
+std::pair<int, int> Game::SelectionAnchor() const {
+  if (!play.CSelStart) return {-1, -1};
+  return {play.CSelStart->x, play.CSelStart->y};
+}
+
+double Game::CellCentre(int cell) const {
+  return (cell * 500 + 250) * host.VisibleBoardWidth / kBoardTwips;
+}
+
+void Game::KeyDown(BoardKey key) {
+  if (key == BoardKey::Other && play.ShowMsg <= 0) return;
+  host.KeyFocusShown = true;
+  const double x = CellCentre(host.KeyFocusCol);
+  const double y = CellCentre(host.KeyFocusRow);
+  // A box on the screen takes the key as it takes a click: the release dismisses it. The
+  // game-over box ignores releases; Escape leaves the finished game as Main Menu does.
+  if (play.ShowMsg > 0 && !(play.ShowMsg == kMsgGameOver && key == BoardKey::Cancel)) {
+    MouseUp(1, x, y);
+    return;
+  }
+  const auto [anchorCol, anchorRow] = SelectionAnchor();
+  const bool selecting = anchorCol >= 0;
+  switch (key) {
+    case BoardKey::Left:
+    case BoardKey::Right:
+    case BoardKey::Up:
+    case BoardKey::Down: {
+      const bool across = key == BoardKey::Left || key == BoardKey::Right;
+      const int step = key == BoardKey::Left || key == BoardKey::Up ? -1 : 1;
+      int col = host.KeyFocusCol + (across ? step : 0);
+      int row = host.KeyFocusRow + (across ? 0 : step);
+      if (selecting) {
+        // The far end stays on the anchor's row or column: an arrow across the line turns it
+        // there, and it goes no farther than the fifth cell.
+        if (col != anchorCol && row != anchorRow)
+          (across ? row : col) = across ? anchorRow : anchorCol;
+        col = std::clamp(col, anchorCol - 4, anchorCol + 4);
+        row = std::clamp(row, anchorRow - 4, anchorRow + 4);
+      }
+      host.KeyFocusCol = std::clamp(col, 0, 9);
+      host.KeyFocusRow = std::clamp(row, 0, 9);
+      if (selecting) MouseMove(CellCentre(host.KeyFocusCol), CellCentre(host.KeyFocusRow));
+      return;
+    }
+    case BoardKey::Anchor:
+      // A right press drops the selection and a left press anchors the new one, each behind the
+      // gates a click has; a released selection waits for the next tick's verdict.
+      if (selecting && play.CheckMe == 1) return;
+      if (selecting) MouseDown(2, x, y);
+      MouseDown(1, x, y);
+      return;
+    case BoardKey::Select:
+      if (selecting) {
+        MouseUp(1, x, y);
+      } else {
+        MouseDown(1, x, y);
+      }
+      return;
+    case BoardKey::Cancel:
+      if (selecting) {
+        MouseDown(2, x, y);
+      } else {
+        MainMenuButton();
+      }
+      return;
+    case BoardKey::Other:
+      return;
+  }
+}
+
 }  // namespace korvu

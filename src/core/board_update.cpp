@@ -93,6 +93,15 @@ bool Game::ChkGrav() const {
 
 void Game::SpawnTile(int column) {
   const bool allowed = AllowBurns();
+  if (SpawnSource) {
+    const SpawnedTile given = SpawnSource(column, allowed);
+    play.Grid[column][0] = given.tile;
+    play.GridSpcl[column][0] = given.marker;
+    if (given.marker == Marker::NewVolatile) play.LvBurns -= 1;
+    const char mark = given.marker == Marker::None ? 'X' : static_cast<char>(given.marker);
+    AppendLog("-" + std::to_string(column) + "0" + given.tile.Code() + mark + "|");
+    return;
+  }
   const Tile tile = NewTile();
   play.Grid[column][0] = tile;
   std::string record = std::to_string(column) + "0" + tile.Code() + "X";

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/game_painter.h"
 #include "core/game_state.h"
@@ -26,6 +27,12 @@ struct PricedLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 inline constexpr int kTargetRows = 30;
+
+// A tile entering the top row with its marker, as a tile source hands it out.
+struct SpawnedTile {
+  Tile tile;
+  Marker marker = Marker::None;
+};
 
 struct TargetRow {
   int bonus;
@@ -61,6 +68,12 @@ class Game {
   // after Save & Quit and when a finished game is left. A finished or saved game is then on disk
   // however the program ends.
   std::function<void()> OnStoreProfile;
+  // Where the tiles come from. Unset, the board's generator makes every new tile and target hand;
+  // a replay sets them to hand out the tiles of a game's log instead. SpawnSource gets the column
+  // and whether volatiles may spawn now, and returns the tile with its marker; TargetSource gets
+  // the target's tile count and returns its cell codes, joined.
+  std::function<SpawnedTile(int column, bool burnsAllowed)> SpawnSource;
+  std::function<std::string(int tiles)> TargetSource;
 
   // A copy of the three rooms.
   GameSnapshot Snapshot() const { return {play, show, host}; }
@@ -87,6 +100,16 @@ class Game {
   void MouseDown(int button, double x, double y);
   void MouseMove(double x, double y);
   void MouseUp(int button, double x, double y);
+
+  // Keyboard play on the board, driven through the mouse events on the focus cell's centre so
+  // that a key does exactly what the matching click or drag does. The arrows move the focus, and
+  // with a selection its far end along the anchor's row or column (at most four cells from the
+  // anchor); Anchor (Space) starts a selection at the focus, dropping the one there was; Select
+  // (Enter) anchors a selection at the focus, or releases the one there is; Cancel (Escape) drops
+  // the selection, or with none asks to leave the game as the Main Menu button does. While a box
+  // is up any key dismisses it as a click does.
+  enum class BoardKey { Left, Right, Up, Down, Anchor, Select, Cancel, Other };
+  void KeyDown(BoardKey key);
 
   // Grid and new game.
   void NullGrid();
@@ -182,6 +205,10 @@ class Game {
   void LeaveFinishedGame();
   int TargetRowIndex(int target) const;
   int CellAt(double twips) const;
+  // The anchor cell of the selection (column, row), or -1, -1 with none.
+  std::pair<int, int> SelectionAnchor() const;
+  // A mouse position on the visible board at the centre of a cell.
+  double CellCentre(int cell) const;
   Cell CellUnder(double x, double y) const;
 
   PlayerRecords& m_profile;

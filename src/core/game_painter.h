@@ -54,6 +54,8 @@ class GamePainter {
   GamePainter& operator=(const GamePainter&) = delete;
 
   void SetCanvases(const GameCanvases& canvases);
+  // The canvases as last given (null where none was).
+  const GameCanvases& Given() const { return m_given; }
 
   // What is only shown: the painter keeps it and the game's rules read and set it through here.
   Show& show() { return m_show; }
@@ -114,6 +116,7 @@ class GamePainter {
   Random& m_cosmetic;
   Show m_show;
   NullCanvas m_nowhere;
+  GameCanvases m_given;
   Canvas* m_pBox;
   Canvas* m_pBox2;
   Canvas* m_lvBox;

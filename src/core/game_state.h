@@ -199,6 +199,12 @@ struct Host {
   // The visible board's width in twips; mouse positions are mapped back through it.
   double VisibleBoardWidth = 5000;
 
+  // Keyboard play: the focus cell the arrow keys move (column, row), outlined on the board only
+  // once a key has been used there, so that a mouse player's board looks as it always did.
+  int KeyFocusCol = 0;
+  int KeyFocusRow = 0;
+  bool KeyFocusShown = false;
+
   friend bool operator==(const Host&, const Host&) = default;
 };
 

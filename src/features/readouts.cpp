@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "platform/play_options.h"
 
 namespace korvu {
 
@@ -34,7 +35,9 @@ void Game::RefreshScore(Request request) {
     show.Caption = title;
     return;
   }
-  if (request == Request::Resume) {
+  // Calm motion: the score shows its new value at once instead of counting up to it.
+  if (request == Request::Resume ||
+      (CurrentPlayOptions().calmMotion && play.Score != show.ShownScore)) {
     show.ShownScore = play.Score;
     show.ScoreLabel = Commatise(play.Score);
     show.Caption = title;
@@ -71,7 +74,9 @@ void Game::PaintTScore() {
     show.TScoreFrame = 0;
     return;
   }
-  m_painter.PaintTScore(play);
+  // Calm motion: the hand's points do not rise over the board; they are counted out all the
+  // same, since the count clears TScore.
+  if (!CurrentPlayOptions().calmMotion) m_painter.PaintTScore(play);
 }
 
 void GamePainter::PaintTScore(const Play& play) {
@@ -103,6 +108,12 @@ void GamePainter::PaintTScore(const Play& play) {
 
 void GamePainter::PaintBits() {
   if (m_show.BitVX == 0) return;
+  if (CurrentPlayOptions().calmMotion) {
+    // Calm motion: the hand's tiles are gone at once, as at the end of their flight.
+    m_show.BitVX = 0;
+    m_show.BitX = -1;
+    return;
+  }
   const int dx = m_show.BitLenX > 1 ? 1 : 0;
   const int dy = 1 - dx;
   const auto digit = [&](std::size_t at) {

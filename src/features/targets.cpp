@@ -49,8 +49,14 @@ void Game::SetTargetLabel(int target) {
 void Game::NewTarget(int tp) {
   const int n = TList()[TargetRowIndex(tp)].tiles;
   TargetHand target{.tiles = {}, .tail = kFiller};
-  for (int i = 0; i < n; ++i)
-    target.tiles.push_back(NewTile());
+  if (TargetSource) {
+    const std::string codes = TargetSource(n);
+    for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
+      target.tiles.push_back(ParseCellCode(codes.substr(i, 2)).value_or(Tile{0, 1}));
+  } else {
+    for (int i = 0; i < n; ++i)
+      target.tiles.push_back(NewTile());
+  }
   play.TString = std::move(target);
   AppendLog("T" + play.TString.Text() + "|");
 }

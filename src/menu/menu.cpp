@@ -1,4 +1,5 @@
 #include "menu/menu.h"
+#include "platform/play_options.h"
 
 #include <cmath>
 
@@ -102,6 +103,11 @@ void Menu::Tick(Canvas& area, Canvas& curtain) {
   }
 
   s.F1Prog += s.dF1Prog;
+  if (CurrentPlayOptions().calmMotion && s.dF1Prog != 0) {
+    // Calm motion: no curtain and no fade of the name; the new pane is taken in the same tick.
+    if (s.dF1Prog > 0) s.Pane = s.SwitchPane;
+    s.F1Prog = 0;
+  }
   const int v = Grey(250 * (1 - s.F1Prog / 9.0));
   if (s.SwitchPane == kNoPane && s.Pane != kNoPane) s.Label1Colour = {v, v, v};
   if (s.LightName == 1) s.Label1Colour = {v, v, v};

@@ -85,6 +85,7 @@ class Menu {
   static constexpr double kColumnWidth = 2775;
 
   Menu(Profile& profile, HiScoreList& hiScores, Game& game, Random& cosmetic);
+  const HiScoreList& hiScores() const { return m_hiScores; }
 
   MenuState State;
   // Saves the profile (and the hi-score list); set by the program.

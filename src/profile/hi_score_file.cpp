@@ -256,18 +256,23 @@ bool Storage::SaveHSList() {
   return true;
 }
 
+std::string BestFileText(const Play& play, double profileId, const std::string& name,
+                         const std::string& date, const std::string& noise) {
+  const std::string record = "X" + NumText(profileId) + "|" + std::to_string(play.Score) + "|" +
+                             std::to_string(play.HandsMade) + "|" +
+                             std::to_string(play.TargetProg) + "|" + name + "|" +
+                             std::to_string(play.GameTime) + "|" + date + "|Q ~~~~~~~~~";
+  return "!Kor-Vu!" + play.BestFile + record + Cp1252ToUtf8(noise);
+}
+
 void Storage::AddCloseBF(Play& play) {
   try {
     const std::string name = RemoveExt(m_profile.ProfileName);
     // A file name made by a program that writes Windows-1252 names is no UTF-8; its bytes are
     // then the Windows-1252 name the log holds.
     const std::string shownName = IsUtf8(name) ? name : Cp1252ToUtf8(name);
-    const std::string record =
-        "X" + NumText(m_profile.ProfileId) + "|" + std::to_string(play.Score) + "|" +
-        std::to_string(play.HandsMade) + "|" + std::to_string(play.TargetProg) + "|" + shownName +
-        "|" + std::to_string(play.GameTime) + "|" + ShortDate(Now()) + "|Q ~~~~~~~~~";
-    const std::string noise = NoiseText(50);
-    play.BestFile = "!Kor-Vu!" + play.BestFile + record + Cp1252ToUtf8(noise);
+    const std::string date = ShortDate(Now());
+    play.BestFile = BestFileText(play, m_profile.ProfileId, shownName, date, NoiseText(50));
     // A name Windows-1252 cannot hold (a file name that is not UTF-8 reads with replacement
     // characters) is written with "?" in the log, as in the hi-score list; the file itself takes
     // the profile's real file name.

@@ -35,6 +35,12 @@ std::string TimeText(const std::tm& when);   // 17:05:09
 std::string StrDate(const std::tm& when);    // 12th December '26
 std::tm LocalNow();
 
+// The plain text of a finished game's best file, in UTF-8: the marker, the game's log, the
+// closing record (profile id, score, hands, target, name, game time, date) and the noise
+// (Windows-1252 codes).
+std::string BestFileText(const Play& play, double profileId, const std::string& name,
+                         const std::string& date, const std::string& noise);
+
 class Storage {
  public:
   Storage(std::filesystem::path folder, Profile& profile, HiScoreList& hiScores, Reports& reports,

@@ -10,6 +10,7 @@ GamePainter::GamePainter(Random& cosmetic) : m_cosmetic(cosmetic) {
 }
 
 void GamePainter::SetCanvases(const GameCanvases& canvases) {
+  m_given = canvases;
   const auto pick = [this](Canvas* canvas) { return canvas ? canvas : &m_nowhere; };
   m_pBox = pick(canvases.PBox);
   m_pBox2 = pick(canvases.PBox2);

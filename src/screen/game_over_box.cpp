@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/num_val.h"
+#include "platform/play_options.h"
 #include "screen/box_text.h"
 
 namespace korvu {
@@ -31,6 +32,7 @@ void GamePainter::PaintGOBox(int request, const Play& play, const GameOverFacts&
   m_lvMix->Cls();
   if (m_show.GOPhase == 0 && play.ShowMsg == 0) return;
   m_show.GOPhase += play.ShowMsg == kMsgGameOver ? 1 : -1;
+  if (CurrentPlayOptions().calmMotion) m_show.GOPhase = play.ShowMsg == kMsgGameOver ? 15 : 0;
   if (m_show.GOPhase > 15) m_show.GOPhase = 15;
   if (m_show.GOPhase <= 0) {
     m_show.GOPhase = 0;

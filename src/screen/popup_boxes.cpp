@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game.h"
+#include "platform/play_options.h"
 #include "screen/box_text.h"
 
 namespace korvu {
@@ -36,6 +37,8 @@ void GamePainter::PaintBox(int code, const BoxLook& look, const Play& play) {
   int& p = m_show.BoxPhase[code - 1];
   if (play.ShowMsg == 0 && p == 0) return;
   p += play.ShowMsg == code ? 1 : -1;
+  // Calm motion: a box is there or gone at once, without its fade.
+  if (CurrentPlayOptions().calmMotion) p = play.ShowMsg == code ? 5 : 0;
   if (p >= 5) p = 5;
   if (p <= 0) {
     p = 0;

@@ -1,6 +1,7 @@
 #include "windows/game_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -62,7 +63,10 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
   m_timer3.setInterval(500);
   m_echoTimer.setInterval(2545);
   m_echoTimer.setSingleShot(true);
-  connect(&m_timer1, &QTimer::timeout, this, &GameWindow::Tick);
+  connect(&m_timer1, &QTimer::timeout, this, [this] {
+    for (int i = 0; i < m_ticksPerFire && (i == 0 || m_timer1.isActive()); ++i)
+      Tick();
+  });
   // The other timers wake a resting board only when they change something a tick would show, and
   // do nothing for a hidden window they left as it was. The game clock's count shows only in the
   // game-over box, which stops the clock.
@@ -81,6 +85,7 @@ GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)
           [this, other] { other([this] { m_game.EchoTimerTick(); }); });
   m_timer3.start();
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   SetSize(1);
   PlaceGrip();
 }
@@ -205,8 +210,24 @@ void GameWindow::Tick() {
   std::optional<GameSnapshot> before;
   if (!m_game.HasMarkers()) before = m_game.Snapshot();
   const std::uint64_t draws = m_game.BoardDraws();
+  BeforeTick();
   m_game.Timer1Tick();
+  AfterTick();
   m_idleTick = before && m_game.TickWasIdle(*before, draws);
+  AfterEngine();
+}
+
+void GameWindow::SetPace(int speed) {
+  // Above 2x the timer fires every 25 ms and runs several ticks, the screen showing the last: a
+  // timer of a few milliseconds would spend its time drawing frames no eye sees.
+  m_ticksPerFire = std::max(1, speed / 2);
+  m_timer1.setInterval(50 * m_ticksPerFire / speed);
+  m_timer2.setInterval(995 / speed);
+  m_echoTimer.setInterval(2545 / speed);
+}
+
+void GameWindow::SetPaused(bool paused) {
+  m_paused = paused;
   AfterEngine();
 }
 
@@ -237,9 +258,9 @@ void GameWindow::AfterEngine() {
   // 50 ms timer: a resting board costs nothing. Anything else that reaches the engine (an input,
   // another timer that changed the state, a new size) starts it again.
   const bool changed = RepaintIfChanged();
-  m_resting = std::exchange(m_idleTick, false) && !changed;
-  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting;
-  const bool run2 = m_game.host.Timer2Enabled && !m_frozen;
+  m_resting = std::exchange(m_idleTick, false) && !changed && !m_alwaysTick;
+  const bool run1 = m_game.host.Timer1Enabled && !m_frozen && !m_resting && !m_paused;
+  const bool run2 = m_game.host.Timer2Enabled && !m_frozen && !m_paused;
   if (run1 != m_timer1.isActive()) run1 ? m_timer1.start() : m_timer1.stop();
   if (run2 != m_timer2.isActive()) run2 ? m_timer2.start() : m_timer2.stop();
   if (m_frozen) m_timer3.stop();
@@ -248,6 +269,10 @@ void GameWindow::AfterEngine() {
     if (!m_frozen) m_echoTimer.start();
   }
   if (!m_game.host.EchoTimerEnabled) m_echoTimer.stop();
+  if (!m_game.host.SAQVisible) {
+    m_panelFocus = 0;
+    m_panelKeyed = false;
+  }
   setWindowTitle(QString::fromStdString(m_game.painter().show().Caption));
   if (!m_game.host.ScreenVisible && isVisible()) {
     hide();
@@ -340,6 +365,8 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
                      : event->button() == Qt::LeftButton ? 1
                                                          : 4;
   if (m_pressed == Pressed::Board) {
+    // The mouse is back: the keyboard's focus cell hides until the next key.
+    if (std::exchange(m_game.host.KeyFocusShown, false)) update();
     m_game.MouseDown(button, x - kBoardLeft, y - kBoardTop);
   } else if (m_pressed == Pressed::Grip) {
     m_game.host.DragX = x - m_gripAt.x();
@@ -419,6 +446,84 @@ void GameWindow::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
 }
 
+bool GameWindow::focusNextPrevChild(bool) {
+  // The window has no child to take the focus: Tab is a key of the leave-game panel.
+  return false;
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+      key == Qt::Key_AltGr) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (m_game.host.SAQVisible) {
+    const bool wasKeyed = std::exchange(m_panelKeyed, true);
+    switch (key) {
+      case Qt::Key_Up:
+      case Qt::Key_Left:
+      case Qt::Key_Backtab:
+        m_panelFocus = wasKeyed ? (m_panelFocus + 2) % 3 : m_panelFocus;
+        break;
+      case Qt::Key_Down:
+      case Qt::Key_Right:
+      case Qt::Key_Tab:
+        m_panelFocus = wasKeyed ? (m_panelFocus + 1) % 3 : m_panelFocus;
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        PanelButton(static_cast<Pressed>(static_cast<int>(Pressed::SaveQuit) + m_panelFocus));
+        break;
+      case Qt::Key_Escape:
+        PanelButton(Pressed::Cancel);
+        break;
+      default:
+        break;
+    }
+    update();
+    AfterEngine();
+    return;
+  }
+  using Key = Game::BoardKey;
+  Key boardKey = Key::Other;
+  switch (key) {
+    case Qt::Key_Left:
+      boardKey = Key::Left;
+      break;
+    case Qt::Key_Right:
+      boardKey = Key::Right;
+      break;
+    case Qt::Key_Up:
+      boardKey = Key::Up;
+      break;
+    case Qt::Key_Down:
+      boardKey = Key::Down;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      boardKey = Key::Select;
+      break;
+    case Qt::Key_Space:
+      boardKey = Key::Anchor;
+      break;
+    case Qt::Key_Escape:
+      boardKey = Key::Cancel;
+      break;
+    default:
+      break;
+  }
+  m_game.KeyDown(boardKey);
+  if (m_game.host.SAQVisible) {
+    // Opened by a key: its first button is framed and takes Enter.
+    m_panelFocus = 0;
+    m_panelKeyed = true;
+  }
+  update();
+  AfterEngine();
+}
+
 void GameWindow::PanelButton(Pressed button) {
   if (button == Pressed::SaveQuit) m_game.SaveAndQuit(StrDate(LocalNow()));
   if (button == Pressed::QuitNoSave) m_game.QuitDontSave();
@@ -474,7 +579,21 @@ void GameWindow::Paint(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
 
   PaintGrip(painter);
+  if (m_game.host.KeyFocusShown) PaintKeyFocus(painter);
   if (m_game.host.SAQVisible) PaintLeavePanel(painter);
+}
+
+void GameWindow::PaintKeyFocus(QPainter& painter) {
+  const double cell = BoardSide() / 10 / kTwips;
+  const QRectF rect(kBoardLeft / kTwips + m_game.host.KeyFocusCol * cell,
+                    kBoardTop / kTwips + m_game.host.KeyFocusRow * cell, cell, cell);
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(0, 0, 0), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(rect.adjusted(5, 5, -5, -5));
+  painter.setPen(QPen(QColor(255, 210, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(rect.adjusted(5, 5, -5, -5));
+  painter.restore();
 }
 
 void GameWindow::PaintGrip(QPainter& painter) {
@@ -576,6 +695,14 @@ void GameWindow::PaintLeavePanel(QPainter& painter) {
     const double shift = m_pressed == button && m_pressedInside ? 30 / kTwips : 0;
     painter.drawImage(PanelButtonRect(i).topLeft() + QPointF(shift, shift),
                       Picture({PictureName::PanelButton, i}));
+    if (m_panelKeyed && i == m_panelFocus) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(QColor(255, 210, 0), 2));
+      painter.drawRoundedRect(PanelButtonRect(i).adjusted(-4, -4, 4, 4), 8, 8);
+      painter.restore();
+    }
   }
 }
 

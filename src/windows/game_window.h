@@ -69,10 +69,28 @@ class GameWindow : public QWidget {
   void Left();
 
  protected:
+  // For a window that plays something else than a player's game (a replay): what runs around each
+  // engine tick, the timers' pace (speed times the game's own), a pause of the game's timers,
+  // a board that keeps ticking while it rests, and the drawing of the whole window.
+  virtual void BeforeTick() {}
+  virtual void AfterTick() {}
+  void SetPace(int speed);
+  void SetPaused(bool paused);
+  bool Paused() const { return m_paused; }
+  void SetAlwaysTick(bool always) { m_alwaysTick = always; }
+  virtual void Paint(QPainter& painter);
+  void AfterEngine();
+  Game& game() { return m_game; }
+
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Keyboard play: the arrows, Space, Enter and Escape on the board (Game::KeyDown), and on the
+  // leave-game panel the arrows or Tab between its buttons, Enter or Space to press one, Escape
+  // for Cancel.
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -81,12 +99,10 @@ class GameWindow : public QWidget {
  private:
   enum class Pressed { None, Board, Grip, MenuButton, SaveQuit, QuitNoSave, Cancel };
 
-  void AfterEngine();
   // Takes changed options into what is shown: the target strip drawn again, the board woken.
   void ApplyOptions();
   // Sends what changed to the screen; whether anything did.
   bool RepaintIfChanged();
-  void Paint(QPainter& painter);
   void PaintSidePanel(QPainter& painter);
   const QImage& Picture(PictureRef picture) const;
   void PaintLeavePanel(QPainter& painter);
@@ -94,6 +110,9 @@ class GameWindow : public QWidget {
   // shown and when a drag ends, not during one.
   void PlaceGrip();
   void PaintGrip(QPainter& painter);
+  // The keyboard's focus cell, once a key has been used on the board: a gold frame inside the
+  // cell with a dark edge, unlike the selection's flashing grey and red outline.
+  void PaintKeyFocus(QPainter& painter);
   // The frame around the client area: the window system's once it reports one, else the frame
   // the layout was made with.
   QMargins FrameMargins() const;
@@ -127,7 +146,14 @@ class GameWindow : public QWidget {
   QPointF m_pressCentre;
   Pressed m_pressed = Pressed::None;
   bool m_pressedInside = false;
+  // The leave-game panel's button the keys press (0 Save & Quit, 1 Quit, Don't Save, 2 Cancel),
+  // framed once a key has been used on the panel.
+  int m_panelFocus = 0;
+  bool m_panelKeyed = false;
   bool m_frozen = false;
+  bool m_paused = false;
+  int m_ticksPerFire = 1;
+  bool m_alwaysTick = false;
   // Whether the last tick was idle (Game::TickWasIdle).
   bool m_idleTick = false;
   bool m_resting = false;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -17,8 +18,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "profile/storage.h"
 #include "profile/tutorial_offer.h"
+#include "windows/options_window.h"
 #include "windows/profile_select_window.h"
 
 namespace korvu {
@@ -97,6 +101,26 @@ bool YesNoBox(const std::string& title, const std::string& text, QWidget* parent
   return box.exec() == QMessageBox::Yes;
 }
 
+// The options control's picture: a grey gear with eight teeth, drawn only when it is shown.
+void PaintGear(QPainter& painter, QRectF box) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(box.center());
+  const double r = box.width() / 2;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(170, 170, 170));
+  for (int i = 0; i < 8; ++i) {
+    painter.save();
+    painter.rotate(45.0 * i);
+    painter.drawRect(QRectF(-r * 0.16, -r * 0.98, r * 0.32, r * 0.4));
+    painter.restore();
+  }
+  painter.drawEllipse(QPointF(0, 0), r * 0.7, r * 0.7);
+  painter.setBrush(Qt::black);
+  painter.drawEllipse(QPointF(0, 0), r * 0.28, r * 0.28);
+  painter.restore();
+}
+
 }  // namespace
 
 MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select, Storage& storage,
@@ -146,6 +170,8 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
   connect(&m_timer, &QTimer::timeout, this, &MenuWindow::Tick);
   connect(&m_gameWindow, &GameWindow::Left, this, &MenuWindow::Wake);
   m_timer.start();
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 MenuWindow::~MenuWindow() = default;
@@ -377,12 +403,128 @@ bool MenuWindow::OnArea(QPointF twips) const {
   return twips.x() >= std::max(Menu::kColumnWidth, curtainRight);
 }
 
+QRectF MenuWindow::OptionsRect() {
+  return {2295, 5400, kWheelSide, kWheelSide};
+}
+
+bool MenuWindow::OptionsShown() const {
+  return m_optionsHover || (m_keyed && !m_keyFocus);
+}
+
+void MenuWindow::OpenOptions() {
+  if (GameOnScreen()) return;
+  OptionsWindow options(this);
+  options.exec();
+  Wake();
+  update();
+}
+
+std::vector<std::optional<MenuButton>> MenuWindow::KeyControls() const {
+  std::vector<std::optional<MenuButton>> controls;
+  const MenuButton paneButtons[4] = {MenuButton::PlayGame, MenuButton::HiScores,
+                                     MenuButton::Tutorial, MenuButton::Return};
+  for (int i = 0; i < 4; ++i) {
+    // A blank slot is no control; one under the saved-game block or the cover cannot be reached.
+    if (m_menu.State.ButtonPicture[i] == 0) continue;
+    if (ControlAt(ControlRect(paneButtons[i]).center()) == paneButtons[i])
+      controls.push_back(paneButtons[i]);
+    if (i == 0 && ControlAt(ControlRect(MenuButton::Continue).center()) == MenuButton::Continue)
+      controls.push_back(MenuButton::Continue);
+  }
+  controls.push_back(MenuButton::ProfileMenu);
+  controls.push_back(MenuButton::About);
+  controls.push_back(std::nullopt);
+  return controls;
+}
+
+void MenuWindow::PressKeyControl(std::optional<MenuButton> control) {
+  if (!control) {
+    OpenOptions();
+    return;
+  }
+  if (*control == MenuButton::PlayGame && TookTutorialOffer()) return;
+  Act(m_menu.Click(*control));
+}
+
+bool MenuWindow::focusNextPrevChild(bool) {
+  // The column's controls are drawn, not widgets: Tab walks them in keyPressEvent.
+  return false;
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent* event) {
+  Wake();
+  if (GameOnScreen()) {
+    BringBackGame();
+    return;
+  }
+  const std::vector<std::optional<MenuButton>> controls = KeyControls();
+  auto at = std::find(controls.begin(), controls.end(), m_keyFocus);
+  const bool wasKeyed = std::exchange(m_keyed, true);
+  if (at == controls.end()) at = controls.begin();
+  switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      if (wasKeyed && ++at == controls.end()) at = controls.begin();
+      break;
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      if (wasKeyed) at = at == controls.begin() ? controls.end() - 1 : at - 1;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      m_keyFocus = *at;
+      update();
+      PressKeyControl(*at);
+      return;
+    case Qt::Key_Escape:
+      // Back to the main menu from any other pane; on it, the question whether to quit.
+      if (std::find(controls.begin(), controls.end(), MenuButton::Return) != controls.end()) {
+        Act(m_menu.Click(MenuButton::Return));
+      } else if (m_menu.State.Pane == 0 && m_menu.State.F1Prog == 0) {
+        close();
+      }
+      return;
+    case Qt::Key_O:
+      OpenOptions();
+      return;
+    default:
+      m_keyed = wasKeyed;
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  m_keyFocus = *at;
+  update();
+}
+
+void MenuWindow::leaveEvent(QEvent* event) {
+  if (std::exchange(m_optionsHover, false)) update();
+  QWidget::leaveEvent(event);
+}
+
 void MenuWindow::mousePressEvent(QMouseEvent* event) {
   Wake();
   const QPointF twips = event->position() * kTwips;
   m_target = Target::None;
   if (GameOnScreen()) {
     BringBackGame();
+    return;
+  }
+  if (m_keyed) {
+    // The mouse is back: the keys' frame goes until the next key.
+    m_keyed = false;
+    m_keyFocus = MenuButton::PlayGame;
+  }
+  if (OptionsRect().contains(twips)) {
+    OpenOptions();
+    return;
+  }
+  if (const auto watch = WatchRect();
+      watch && event->button() == Qt::LeftButton && watch->contains(event->position())) {
+    m_watchPressed = true;
+    update();
     return;
   }
   if (twips.x() < Menu::kColumnWidth) {
@@ -407,8 +549,14 @@ void MenuWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
-  Wake();
   const QPointF twips = event->position() * kTwips;
+  // The window follows the pointer only to show the options control near it; a move without a
+  // button reaches nothing else, as it never did.
+  const bool hover =
+      !GameOnScreen() && OptionsRect().adjusted(-300, -300, 300, 300).contains(twips);
+  if (hover != std::exchange(m_optionsHover, hover)) update();
+  if (event->buttons() == Qt::NoButton) return;
+  Wake();
   if (GameOnScreen()) return;
   if (m_target == Target::Area || (m_target == Target::None && OnArea(twips))) {
     m_menu.MouseMove(twips.y());
@@ -418,6 +566,12 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
 void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
   Wake();
   const QPointF twips = event->position() * kTwips;
+  if (std::exchange(m_watchPressed, false)) {
+    update();
+    const auto watch = WatchRect();
+    if (watch && watch->contains(event->position())) WatchBestGame();
+    return;
+  }
   const Target target = m_target;
   m_target = Target::None;
   if (target == Target::Area) {
@@ -488,6 +642,64 @@ void MenuWindow::Paint(QPainter& painter) {
       std::clamp(PixelsOf(s.Frame3Width), 0, static_cast<int>(m_curtain.LogicalSize().width()));
   DrawCanvas(painter, QPointF(PixelsOf(kCurtainLeft), 0), m_curtain, curtainWidth);
   PaintColumn(painter);
+  PaintWatch(painter);
+}
+
+// The Watch control: a small pill at the right end of the profile's best row, in the list's
+// own colours, drawn over the pane only where it can be clicked.
+std::optional<QRectF> MenuWindow::WatchRect() const {
+  const MenuState& s = m_menu.State;
+  if (s.Pane != kHiScores || s.dF1Prog != 0 || s.Frame4Covering || m_profile.ProfileName.empty()) {
+    return std::nullopt;
+  }
+  const HiScoreList& list = m_menu.hiScores();
+  for (int r = 0; r < list.HSCount && r < kHiScoreRows; ++r) {
+    if (FieldNumber(list.HSIds[r]) != m_profile.ProfileId) continue;
+    const double top = 1620 + 400.0 * r - s.Label5;
+    // Inside the list's window, under its headings and above its foot.
+    if (top < 1550 || top + 330 > Menu::kH - 600) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(m_storage.BestFilePath(), ec)) return std::nullopt;
+    return Px(9240, top + 20, 720, 300);
+  }
+  return std::nullopt;
+}
+
+void MenuWindow::PaintWatch(QPainter& painter) {
+  const std::optional<QRectF> rect = WatchRect();
+  if (!rect) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(255, 160, 40), 1.2));
+  painter.setBrush(m_watchPressed ? QColor(150, 70, 10) : QColor(90, 40, 8));
+  painter.drawRoundedRect(rect->adjusted(0.6, 0.6, -0.6, -0.6), rect->height() / 2,
+                          rect->height() / 2);
+  const QPointF m(rect->left() + 9, rect->center().y());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(QPolygonF({m + QPointF(-3, -4), m + QPointF(4, 0), m + QPointF(-3, 4)}));
+  painter.setFont(ToQFont({"Arial", 7.5, true}));
+  painter.setPen(Qt::white);
+  painter.drawText(rect->adjusted(14, 0, -2, 0), Qt::AlignCenter, "Watch");
+  painter.restore();
+}
+
+void MenuWindow::WatchBestGame() {
+  std::unique_ptr<Replay> replay;
+  try {
+    replay = std::make_unique<Replay>(ReadBestFile(m_storage.BestFilePath()));
+  } catch (const BestFileError& e) {
+    QMessageBox::warning(this, "Kor-Vu",
+                         QString("Your best game cannot be replayed:\n\n") + e.what());
+    return;
+  }
+  m_replayWindow =
+      std::make_unique<ReplayWindow>(std::move(replay), m_pictures, m_profile.BoardScale);
+  connect(m_replayWindow.get(), &GameWindow::Left, this, [this] {
+    // The window is gone once its own event has returned.
+    QTimer::singleShot(0, this, [this] { m_replayWindow.reset(); });
+  });
+  m_replayWindow->Start();
 }
 
 const QImage& MenuWindow::Picture(PictureRef picture) const {
@@ -542,6 +754,20 @@ void MenuWindow::PaintColumn(QPainter& painter) {
   if (s.Frame5Visible) PaintSavedGame(painter);
   if (s.Frame4Covering) {
     painter.fillRect(Px(kFrame4Left, kFrame4Top, kFrame4Width, kFrame4Height), Qt::black);
+  }
+  if (OptionsShown()) PaintGear(painter, Px(2295, 5400, kWheelSide, kWheelSide));
+  if (m_keyed) {
+    const std::vector<std::optional<MenuButton>> controls = KeyControls();
+    if (std::find(controls.begin(), controls.end(), m_keyFocus) != controls.end()) {
+      const QRectF at = m_keyFocus ? ControlRect(*m_keyFocus) : OptionsRect();
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(QColor(255, 210, 0), 2));
+      painter.drawRoundedRect(Px(at.x(), at.y(), at.width(), at.height()).adjusted(-3, -3, 3, 3), 6,
+                              6);
+      painter.restore();
+    }
   }
   painter.restore();
 }

@@ -11,12 +11,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "assets/qt_pictures.h"
 #include "menu/menu.h"
 #include "platform/qt_canvas.h"
 #include "profile/profile_select.h"
 #include "windows/game_window.h"
+#include "windows/replay_window.h"
 
 namespace korvu {
 
@@ -50,6 +52,14 @@ class MenuWindow : public QWidget {
   static bool TutorialOfferBox(QWidget* parent);
 
   QtCanvas& Area() { return m_area; }
+
+  // The Watch control on the Hi-Scores pane, beside the active profile's best row, in window
+  // pixels: shown while the pane rests, the row is in view and the profile has a best-game file.
+  std::optional<QRectF> WatchRect() const;
+  // What Watch opens: the profile's best game replayed in a window of its own (null until then).
+  ReplayWindow* Replaying() { return m_replayWindow.get(); }
+  // Opens the replay of the active profile's best game (a damaged file says why it cannot).
+  void WatchBestGame();
   QtCanvas& Curtain() { return m_curtain; }
 
   // One tick of the menu's timer: the menu's step, then a repaint of what it changed. A tick
@@ -81,6 +91,11 @@ class MenuWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  // The keys: Tab, the arrows, Enter, Space and Escape walk and press the column's controls
+  // (the focused one framed once a key has been used); O opens the options.
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   enum class Target { None, Area, Control };
@@ -108,6 +123,15 @@ class MenuWindow : public QWidget {
   bool TookTutorialOffer();
   void OpenProfileSelect();
   void ApplyHandoff(const MenuHandoff& handoff);
+  // The options window, modal over the menu.
+  void OpenOptions();
+  // The options control: a small gear right of the version text, shown only while the pointer
+  // is near it or the keys have put the focus on it, so the menu looks as it always has.
+  static QRectF OptionsRect();
+  bool OptionsShown() const;
+  // The controls the keys can reach now, in the column's order (the options control last).
+  std::vector<std::optional<MenuButton>> KeyControls() const;
+  void PressKeyControl(std::optional<MenuButton> control);
 
   Menu& m_menu;
   GameWindow& m_gameWindow;
@@ -119,6 +143,9 @@ class MenuWindow : public QWidget {
   QtCanvas m_curtain;
   QTimer m_timer;
   std::unique_ptr<ProfileSelectWindow> m_selectWindow;
+  void PaintWatch(QPainter& painter);
+  std::unique_ptr<ReplayWindow> m_replayWindow;
+  bool m_watchPressed = false;
   // Where each control sits now (twips), in the order of MenuButton.
   std::array<QPointF, 7> m_at;
   Target m_target = Target::None;
@@ -127,6 +154,10 @@ class MenuWindow : public QWidget {
   bool m_frozen = false;
   bool m_resting = false;
   bool m_densityWatched = false;
+  // The control the keys are on (nullopt: the options control) and whether a key has been used.
+  std::optional<MenuButton> m_keyFocus = MenuButton::PlayGame;
+  bool m_keyed = false;
+  bool m_optionsHover = false;
   // The column as the screen shows it, to send only what a tick changed.
   QImage m_shownColumn;
 };

@@ -111,8 +111,11 @@ void NewProfileWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void NewProfileWindow::keyPressEvent(QKeyEvent* event) {
-  // Escape does not close the window: only its two buttons do.
-  if (event->key() == Qt::Key_Escape) return;
+  // Escape is the Cancel button (Enter in the name is Create!).
+  if (event->key() == Qt::Key_Escape) {
+    Cancel();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

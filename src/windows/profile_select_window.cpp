@@ -220,19 +220,39 @@ void ProfileSelectWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ProfileSelectWindow::keyPressEvent(QKeyEvent* event) {
-  // Enter loads the selected profile; every other key goes to the list, Escape included: the
-  // window is left by its buttons.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  // Tab (or, on the buttons, the left and right arrows) walks the list and the four buttons;
+  // Enter or Space presses the framed button, and Escape takes the keys back to the list. On the
+  // list, Enter loads the selected profile and every other key goes to the list, Escape
+  // included: the window is left by its buttons.
+  const int key = event->key();
+  const bool onButtons = m_keyButton >= 0;
+  if (key == Qt::Key_Tab || (onButtons && key == Qt::Key_Right)) {
+    m_keyButton = m_keyButton == 3 ? -1 : m_keyButton + 1;
+  } else if (key == Qt::Key_Backtab || (onButtons && key == Qt::Key_Left)) {
+    m_keyButton = m_keyButton == -1 ? 3 : m_keyButton - 1;
+  } else if (onButtons && key == Qt::Key_Escape) {
+    m_keyButton = -1;
+  } else if (onButtons && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    Button(m_keyButton);
+    return;
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     Button(1);
     return;
+  } else if (onButtons) {
+    return;
+  } else {
+    const ListKey listKey = key == Qt::Key_Delete ? ListKey::Delete
+                            : key == Qt::Key_Up   ? ListKey::Up
+                            : key == Qt::Key_Down ? ListKey::Down
+                                                  : ListKey::Other;
+    m_select.KeyDown(listKey, Ask);
+    SyncScrollBar();
   }
-  const ListKey key = event->key() == Qt::Key_Delete ? ListKey::Delete
-                      : event->key() == Qt::Key_Up   ? ListKey::Up
-                      : event->key() == Qt::Key_Down ? ListKey::Down
-                                                     : ListKey::Other;
-  m_select.KeyDown(key, Ask);
-  SyncScrollBar();
   update();
+}
+
+bool ProfileSelectWindow::focusNextPrevChild(bool) {
+  return false;
 }
 
 void ProfileSelectWindow::paintEvent(QPaintEvent*) {
@@ -261,6 +281,14 @@ void ProfileSelectWindow::Paint(QPainter& painter) {
     const double shift = m_pressed == i && m_pressedInside ? std::round(20 / kTwips) : 0;
     painter.drawImage(ButtonRect(i).topLeft() + QPointF(shift, shift),
                       m_pictures.Image({PictureName::ProfileButton, i}, dpr));
+    if (i == m_keyButton) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(QColor(255, 210, 0), 2));
+      painter.drawRoundedRect(ButtonRect(i).adjusted(-3, -3, 3, 3), 6, 6);
+      painter.restore();
+    }
   }
 }
 

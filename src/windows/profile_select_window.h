@@ -69,6 +69,9 @@ class ProfileSelectWindow : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab walks from the list to the four buttons and back (their frame shows where the keys are),
+  // so the window has no child that takes the focus.
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -95,6 +98,8 @@ class ProfileSelectWindow : public QDialog {
   bool m_frozen = false;
   bool m_densityWatched = false;
   int m_pressed = -1;
+  // The button the keys are on, -1 for the list.
+  int m_keyButton = -1;
   bool m_pressedInside = false;
 };
 

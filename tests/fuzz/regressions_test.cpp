@@ -46,13 +46,12 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
   EXPECT_GT(count, 0) << "no seeds for " << GetParam().folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parsers, FuzzRegressions,
-                         ::testing::Values(Target{"hs_list", fuzz::HsList},
-                                           Target{"profile", fuzz::ProfileText},
-                                           Target{"num_val", fuzz::NumValText},
-                                           Target{"load_rtb", fuzz::LoadRtb},
-                                           Target{"panes", fuzz::Panes}),
-                         [](const auto& target) { return std::string(target.param.folder); });
+INSTANTIATE_TEST_SUITE_P(
+    Parsers, FuzzRegressions,
+    ::testing::Values(Target{"hs_list", fuzz::HsList}, Target{"profile", fuzz::ProfileText},
+                      Target{"num_val", fuzz::NumValText}, Target{"load_rtb", fuzz::LoadRtb},
+                      Target{"panes", fuzz::Panes}, Target{"replay", fuzz::ReplayFile}),
+    [](const auto& target) { return std::string(target.param.folder); });
 
 }  // namespace
 }  // namespace korvu::test

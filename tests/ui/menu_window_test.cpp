@@ -696,3 +696,51 @@ TEST_F(MenuWindowTest, TheQuitQuestionIsAPlainYesNoMessageBox) {
 
 }  // namespace
 }  // namespace korvu::test
+
+namespace korvu::test {
+namespace {
+
+// The keys walk the column's controls that can be pressed now, framed once a key is used; Enter
+// presses the framed one, Escape returns to the main menu and there asks whether to quit.
+TEST_F(MenuWindowTest, TheKeysWalkAndPressTheColumnsControls) {
+  Show();
+  RestOn(kTotals);
+  const QImage before = window.Snapshot();
+  const auto framed = [&](MenuButton button) {
+    // The frame's top edge, three pixels above the control's middle: gold, not the black column.
+    const QRectF at = window.ControlRect(button);
+    const QColor c = window.Snapshot().pixelColor(Px(at.center().x(), at.top()) - QPoint(0, 3));
+    return c.red() > 200 && c.green() > 150 && c.blue() < 80;
+  };
+  EXPECT_FALSE(framed(MenuButton::PlayGame));
+  QTest::keyClick(&window, Qt::Key_Tab);  // the first key only shows where the keys are
+  EXPECT_TRUE(framed(MenuButton::PlayGame));
+  QTest::keyClick(&window, Qt::Key_Down);
+  EXPECT_TRUE(framed(MenuButton::HiScores));
+  EXPECT_FALSE(framed(MenuButton::PlayGame));
+  QTest::keyClick(&window, Qt::Key_Up);
+  QTest::keyClick(&window, Qt::Key_Backtab);  // round to the options control, then back
+  QTest::keyClick(&window, Qt::Key_Tab);
+  QTest::keyClick(&window, Qt::Key_Tab);  // Hi-Scores
+  QTest::keyClick(&window, Qt::Key_Return);
+  Ticks(18);
+  EXPECT_EQ(st.Pane, kHiScores);
+  // On the hi-score pane only Return, Profile Menu, the wheel and the options can be reached.
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_TRUE(framed(MenuButton::ProfileMenu));
+  QTest::keyClick(&window, Qt::Key_Escape);
+  Ticks(18);
+  EXPECT_EQ(st.Pane, kTotals);
+  EXPECT_TRUE(questions.empty());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "Quit?|Do you really want to quit Kor-Vu?");
+
+  // A click puts the frame away: the menu looks as it did before any key.
+  QTest::mouseClick(&window, Qt::LeftButton, {}, Px(6000, 3000));
+  RestOn(kTotals);
+  EXPECT_EQ(window.Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace korvu::test

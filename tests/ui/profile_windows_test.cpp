@@ -571,3 +571,39 @@ TEST_F(ProfileWindowsTest, TheWindowsShowTheirListTitleAndButtons) {
 
 }  // namespace
 }  // namespace korvu
+
+namespace korvu::test {
+namespace {
+
+// Tab walks from the list to the four buttons, Enter presses the framed one, Escape takes the
+// keys back to the list; Escape in the new-profile window is its Cancel.
+TEST_F(ProfileWindowsTest, TheKeysReachTheButtons) {
+  MakeProfiles({"Ann", "Bob"});
+  Open();
+  Key(Qt::Key_Backtab);  // from the list round to Quit
+  Key(Qt::Key_Return);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, "Quit?");
+  EXPECT_EQ(ended, 0);  // answered No
+
+  Key(Qt::Key_Escape);  // back to the list, where Enter loads
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Left);  // New Profile
+  NewProfileWindow& np = window->NewProfile();
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    ran = true;
+    EXPECT_TRUE(np.isVisible());
+    QTest::keyClick(np.Text1(), Qt::Key_Escape);
+    EXPECT_FALSE(np.isVisible());
+    if (np.isVisible()) np.done(QDialog::Rejected);
+  });
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvu::test

@@ -1,18 +1,27 @@
 // korvu-shots DIR: plays a scripted game in the game window (offscreen unless a display is asked
 // for) and saves what the window shows at chosen moments: each pop-up box, the gauge, a target
-// change, the flying tiles and the game-over box, at size factor 1 and 2, and last the board
-// with the colour shapes. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
+// change, the flying tiles and the game-over box, at size factor 1 and 2, and the board with the
+// colour shapes; the menu's panes, the keys' focus in the menu and on the board, and the options
+// window. Run with QT_SCALE_FACTOR=2, it draws them all at twice the density.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/qt_pictures.h"
+#include "platform/cp1252.h"
 #include "platform/play_options.h"
+#include "profile/storage.h"
+#include "replay/replay.h"
 #include "windows/game_window.h"
 #include "windows/menu_window.h"
+#include "windows/options_window.h"
+#include "windows/replay_window.h"
 
 namespace {
 
@@ -71,6 +80,78 @@ struct Shots {
     game.MouseUp(1, game.host.VisibleBoardWidth / 2, game.host.VisibleBoardWidth / 2);
   }
 };
+
+// A game played by its best hands to its end, and its best file's text as the game writes it.
+std::string BestGameText() {
+  Profile profile;
+  HiScoreList hiScores;
+  Random random{31};
+  Random cosmetic{3};
+  Game game{profile, hiScores, random, cosmetic};
+  profile.ProfileName = "Tiger.dat";
+  hiScores.InitRankWords();
+  std::string text;
+  game.OnBestGame = [&] {
+    text = BestFileText(game.play, 1234567, "Tiger", "13/12/2026", std::string(50, '~'));
+  };
+  game.ResetGame();
+  const double cell = game.host.VisibleBoardWidth / 10;
+  for (int t = 0; t < 100000 && game.play.ShowMsg != kMsgGameOver; ++t) {
+    if (game.play.AbleAction == 1 && game.play.GameOver == 0) {
+      if (game.play.ShowMsg > 0) {
+        game.MouseUp(1, 0, 0);
+      } else {
+        const PricedLine best = game.BestLine();
+        game.MouseDown(1, (best.x1 + 0.5) * cell, (best.y1 + 0.5) * cell);
+        game.MouseMove((best.x2 + 0.5) * cell, (best.y2 + 0.5) * cell);
+        game.MouseUp(1, (best.x2 + 0.5) * cell, (best.y2 + 0.5) * cell);
+      }
+    }
+    game.Timer1Tick();
+    if (t % 20 == 0 && game.host.Timer2Enabled) game.Timer2Tick();
+  }
+  return Utf8ToCp1252Lossy(text);
+}
+
+// The replay window: in the middle of a game at 4x, paused, at its end, and stopped where a
+// damaged log disagrees.
+void SaveReplayShots(const QtPictures& pictures, const QString& dir) {
+  const std::string text = BestGameText();
+  const auto save = [&dir](ReplayWindow& window, const std::string& name) {
+    const QString path = dir + "/" + QString::fromStdString(name) + ".png";
+    window.Snapshot().save(path);
+    std::cout << path.toStdString() << '\n';
+  };
+  {
+    ReplayWindow window(std::make_unique<Replay>(ParseBestFile(text)), pictures);
+    window.FreezeTimers();
+    window.SetSpeed(4);
+    while (window.replay().game().play.HandsMade < 6)
+      window.Tick();
+    for (int i = 0; i < 3; ++i)
+      window.Tick();
+    save(window, "replay_sf1");
+    window.TogglePause();
+    save(window, "replay_paused_sf1");
+    window.TogglePause();
+    for (int i = 0; i < 100000 && window.replay().status() == Replay::Status::Running; ++i)
+      window.Tick();
+    for (int i = 0; i < 40; ++i)
+      window.Tick();
+    save(window, "replay_over_sf1");
+  }
+  {
+    // The first hand's line made a single cell, which is no hand.
+    std::string damaged = text;
+    const std::size_t at = damaged.find("|H");
+    damaged.replace(at + 2, 4, "0000");
+    ReplayWindow window(std::make_unique<Replay>(ParseBestFile(damaged)), pictures);
+    window.FreezeTimers();
+    for (int i = 0; i < 100000 && window.replay().status() == Replay::Status::Running; ++i)
+      window.Tick();
+    save(window, "replay_disagrees_sf1");
+  }
+}
 
 }  // namespace
 
@@ -229,6 +310,19 @@ int main(int argc, char** argv) {
     menu.State.Label1 = "Tiger";
     pane(kPlay, "menu_records", 0);
     pane(kHiScores, "menu_hiscores", 0);
+    {
+      // With a best-game file the profile's best row offers to watch it; the file goes again.
+      std::filesystem::create_directories(storage.BestFilePath().parent_path());
+      store.RTB = BestGameText();
+      store.SaveRTB(storage.BestFilePath());
+      window.update();
+      const QString path = QString(argv[1]) + "/menu_hiscores_watch.png";
+      window.Snapshot().save(path);
+      std::cout << path.toStdString() << '\n';
+      std::filesystem::remove(storage.BestFilePath());
+      std::error_code ec;
+      std::filesystem::remove(storage.BestFilePath().parent_path(), ec);  // only when empty
+    }
     menu.State.TSlide = 6;
     pane(kTutorial, "menu_tutorial", 0);
     // Every tutorial page, the animated ones at a telling tick and some at a few more.
@@ -264,7 +358,44 @@ int main(int argc, char** argv) {
     const QString path = QString(argv[1]) + "/menu_curtain.png";
     window.Snapshot().save(path);
     std::cout << path.toStdString() << '\n';
+
+    // Keys in the menu: Tab walks the column up to the options control, which shows with its
+    // frame.
+    for (int i = 0; i < 20; ++i)
+      window.Tick();
+    for (int i = 0; i < 6; ++i) {
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QCoreApplication::sendEvent(&window, &tab);
+    }
+    const QString keys = QString(argv[1]) + "/menu_keys.png";
+    window.Snapshot().save(keys);
+    std::cout << keys.toStdString() << '\n';
   }
+  // Keyboard play: the focus cell moved by the arrows, then a selection anchored there and
+  // extended two cells to the right.
+  {
+    Shots shots(pictures, argv[1]);
+    shots.game.ResetGame();
+    shots.window.ShowGame();
+    shots.Settle();
+    using Key = Game::BoardKey;
+    for (Key key : {Key::Right, Key::Right, Key::Right, Key::Down, Key::Down, Key::Down, Key::Down})
+      shots.game.KeyDown(key);
+    shots.Save("keyboard_focus_sf1");
+    for (Key key : {Key::Anchor, Key::Right, Key::Right})
+      shots.game.KeyDown(key);
+    shots.Tick();
+    shots.Save("keyboard_selection_sf1");
+  }
+  // The options window, as a player opens it first.
+  {
+    OptionsWindow options;
+    options.show();
+    const QString path = QString(argv[1]) + "/options.png";
+    options.grab().toImage().save(path);
+    std::cout << path.toStdString() << '\n';
+  }
+  SaveReplayShots(pictures, argv[1]);
   // The colour shapes: the resting board and its flying tiles, in colour and as a grey screen
   // shows them. Last, so that every shot above is drawn without them.
   SetPlayOptions({.colourShapes = true});

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/num_val.h"
 #include "profile/game_files.h"
+#include "replay/replay.h"
 
 namespace korvu::sim {
 
@@ -186,6 +187,15 @@ std::string Sim::Dispatch(const std::string& command, const std::string& rest) {
     m_game.ResetGame();
     m_profile.GamesStarted += 1;
     m_game.host.ScreenVisible = true;
+    return "";
+  }
+  if (command == "replay") {
+    // A best file played again on a game of its own: this game, its profile and files stay as
+    // they are.
+    if (rest.empty()) return "replay takes the path of a best file";
+    Replay replay(ReadBestFile(rest));
+    if (replay.RunToEnd() != Replay::Status::Finished) return "replay: " + replay.Failure();
+    m_out << ReplayJson(replay) << '\n';
     return "";
   }
   bool handled = false;
