@@ -215,7 +215,7 @@ QImage DrawMenuButton(PictureRef ref, QColor behind, const QString& caption, Gly
   QImage image = BlankPicture(ref, behind);
   QPainter p;
   BeginSmooth(p, image);
-  const QRectF body = DrawButtonBar(p, image.width(), image.height());
+  const QRectF body = DrawButtonBar(p, WidthOf(image), HeightOf(image));
   const double r = body.height() / 2 - 1.5;
   const QPointF centre(body.right() - r - 3, body.center().y());
   DrawIconDisc(p, centre, r);

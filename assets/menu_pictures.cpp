@@ -372,7 +372,7 @@ QImage DrawTag(int index) {
   QImage image = BlankPicture({PictureName::Tag, index}, kTotalsGround);
   QPainter p;
   BeginSmooth(p, image);
-  const QRectF outer(0.5, 0.5, image.width() - 1, image.height() - 1);
+  const QRectF outer(0.5, 0.5, WidthOf(image) - 1, HeightOf(image) - 1);
   const QPainterPath shape = TagShape(outer, 15.5, 14.5);
   QLinearGradient face(0, outer.top(), 0, outer.bottom());
   face.setColorAt(0, look.top);

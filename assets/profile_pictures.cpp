@@ -29,7 +29,7 @@ QImage DrawProfileTitle() {
   QImage image = BlankPicture({PictureName::ProfileTitle, 0}, kWindowBlue);
   QPainter p;
   BeginSmooth(p, image);
-  const double w = image.width();
+  const double w = WidthOf(image);
 
   // The logo, with a soft blue glow round it.
   const QPointF c(w / 2, 80);

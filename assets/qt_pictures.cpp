@@ -174,7 +174,21 @@ QImage DrawScaledPicture(PictureRef picture, double scale) {
     case PictureName::HandsMadeBar:
     case PictureName::LvBoxBack:
     case PictureName::MainMenuButton:
-    case PictureName::PanelButton: {
+    case PictureName::PanelButton:
+    case PictureName::ImgButton:
+    case PictureName::ProfileMenuButton:
+    case PictureName::ContinueButton:
+    case PictureName::AboutWheel:
+    case PictureName::MiniWheel:
+    case PictureName::ImgTotalCorner:
+    case PictureName::Tag:
+    case PictureName::ImgRecordCorner:
+    case PictureName::ImgHScoreCorner:
+    case PictureName::ImgHScoreDark:
+    case PictureName::ImgTutorialCorner:
+    case PictureName::ProfileTitle:
+    case PictureName::ProfileButton:
+    case PictureName::NewProfileButton: {
       const PictureScale at(scale);
       return DrawPicture(picture);
     }

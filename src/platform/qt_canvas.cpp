@@ -332,6 +332,28 @@ void QtCanvas::Blit(const Canvas& source, RectPx to, RectPx from, RasterOp op) {
   }
 }
 
+void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas, double width) {
+  const QSizeF size = canvas.LogicalSize();
+  if (width < 0) width = size.width();
+  const double s = canvas.scale();
+  if (s == 1) {
+    painter.drawImage(at, canvas.image(), QRectF(0, 0, width, size.height()));
+  } else {
+    painter.drawImage(QRectF(at, QSizeF(width, size.height())), canvas.image(),
+                      QRectF(0, 0, width * s, size.height() * s));
+  }
+}
+
+QRect CoveringPixels(const QtCanvas& canvas, const QRect& device) {
+  const double s = canvas.scale();
+  if (s == 1 || device.isEmpty()) return device;
+  const int left = static_cast<int>(std::floor(device.x() / s));
+  const int top = static_cast<int>(std::floor(device.y() / s));
+  const int right = static_cast<int>(std::ceil((device.x() + device.width()) / s));
+  const int bottom = static_cast<int>(std::ceil((device.y() + device.height()) / s));
+  return QRect(left, top, right - left, bottom - top);
+}
+
 void RegisterFontSubstitutions() {
   for (const char* face : {"Arial", "Arial Unicode MS", "MS Sans Serif"}) {
     QFont::insertSubstitution(face, "Liberation Sans");

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -91,6 +92,12 @@ class QtCanvas final : public Canvas {
   QFont m_font;
   int m_drawWidth = 1;
 };
+
+// Paints a canvas at its size in its own pixels, its device pixels one to one on a device of its
+// scale: `width` of its pixels from the left, or all of it.
+void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas, double width = -1);
+// A rectangle of a canvas's device pixels as the canvas's own pixels that cover it.
+QRect CoveringPixels(const QtCanvas& canvas, const QRect& device);
 
 // The smallest rectangle holding every pixel in which two pictures differ: empty when they are the
 // same, the whole of `after` when their sizes or formats differ.

@@ -33,16 +33,6 @@ int PixelsOf(double twips) {
   return static_cast<int>(std::lround(twips / kTwips));
 }
 
-// A canvas at its size in the window's pixels, its device pixels one to one on a screen of its
-// density.
-void DrawCanvas(QPainter& painter, QPointF at, const QtCanvas& canvas) {
-  if (canvas.scale() == 1) {
-    painter.drawImage(at, canvas.image());
-  } else {
-    painter.drawImage(QRectF(at, canvas.LogicalSize()), canvas.image());
-  }
-}
-
 }  // namespace
 
 GameWindow::GameWindow(Game& game, const QtPictures& pictures, QWidget* parent)

@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -152,6 +153,7 @@ MenuWindow::MenuWindow(Menu& menu, GameWindow& gameWindow, ProfileSelect& select
     m_at[Index(button)] = PlaceOf(button).start;
   m_area.Cls();
   m_curtain.Cls();
+  MatchDensity();
 
   setWindowTitle("Kor-Vu");
   setFixedSize(PixelsOf(kClientWidth), PixelsOf(kClientHeight));
@@ -215,15 +217,17 @@ void MenuWindow::Tick() {
     QPainter painter(&column);
     PaintColumn(painter);
   }
-  QRegion changed = ChangedRect(area, m_area.image());
+  // The canvases compare in device pixels; the window is updated in its own.
+  QRegion changed = CoveringPixels(m_area, ChangedRect(area, m_area.image()));
   const int curtainLeft = PixelsOf(kCurtainLeft);
-  const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtain.width());
-  const int curtainIs = std::clamp(PixelsOf(m_menu.State.Frame3Width), 0, curtain.width());
+  const QSize curtainSize = m_curtain.LogicalSize().toSize();
+  const int curtainWas = std::clamp(PixelsOf(before.Frame3Width), 0, curtainSize.width());
+  const int curtainIs = std::clamp(PixelsOf(m_menu.State.Frame3Width), 0, curtainSize.width());
   if (curtainWas != curtainIs) {
-    changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtain.height());
+    changed += QRect(curtainLeft, 0, std::max(curtainWas, curtainIs), curtainSize.height());
   } else {
-    changed += ChangedRect(curtain, m_curtain.image())
-                   .intersected(QRect(0, 0, curtainIs, curtain.height()))
+    changed += CoveringPixels(m_curtain, ChangedRect(curtain, m_curtain.image()))
+                   .intersected(QRect(0, 0, curtainIs, curtainSize.height()))
                    .translated(curtainLeft, 0);
   }
   changed += ChangedRect(m_shownColumn, column);
@@ -247,8 +251,28 @@ void MenuWindow::Wake() {
   if (!m_frozen && !m_timer.isActive()) m_timer.start();
 }
 
+void MenuWindow::MatchDensity() {
+  const double dpr = devicePixelRatioF();
+  if (m_area.scale() == dpr) return;
+  // The pane area and the curtain draw at the screen's density; the menu paints the pane again on
+  // its next tick, and the curtain on its next slide.
+  m_area.SetScale(dpr);
+  m_curtain.SetScale(dpr);
+  m_shownColumn = QImage();
+  update();
+}
+
 void MenuWindow::showEvent(QShowEvent* event) {
+  MatchDensity();
   QWidget::showEvent(event);
+  if (!m_densityWatched && windowHandle() != nullptr) {
+    m_densityWatched = true;
+    // Moved to a screen of another density, the canvases are drawn again at its resolution.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      MatchDensity();
+      Wake();
+    });
+  }
   Wake();
   // The first time the window comes up it asks for a profile, once it is on screen.
   if (!m_menu.State.ProfileAsked && !m_profileQueued) {
@@ -602,7 +626,9 @@ void MenuWindow::paintEvent(QPaintEvent*) {
 }
 
 QImage MenuWindow::Snapshot() {
-  QImage image(size(), QImage::Format_RGB32);
+  const double dpr = m_area.scale();
+  QImage image(dpr == 1 ? size() : (QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+  if (dpr != 1) image.setDevicePixelRatio(dpr);
   QPainter painter(&image);
   Paint(painter);
   return image;
@@ -610,11 +636,11 @@ QImage MenuWindow::Snapshot() {
 
 void MenuWindow::Paint(QPainter& painter) {
   const MenuState& s = m_menu.State;
-  painter.drawImage(0, 0, m_area.image());
+  DrawCanvas(painter, QPointF(0, 0), m_area);
   // The curtain lies over the pane area and under the column.
-  const int curtainWidth = std::clamp(PixelsOf(s.Frame3Width), 0, m_curtain.image().width());
-  painter.drawImage(QPoint(PixelsOf(kCurtainLeft), 0), m_curtain.image(),
-                    QRect(0, 0, curtainWidth, m_curtain.image().height()));
+  const int curtainWidth =
+      std::clamp(PixelsOf(s.Frame3Width), 0, static_cast<int>(m_curtain.LogicalSize().width()));
+  DrawCanvas(painter, QPointF(PixelsOf(kCurtainLeft), 0), m_curtain, curtainWidth);
   PaintColumn(painter);
   PaintWatch(painter);
 }
@@ -676,6 +702,12 @@ void MenuWindow::WatchBestGame() {
   m_replayWindow->Start();
 }
 
+const QImage& MenuWindow::Picture(PictureRef picture) const {
+  // Drawn for the screen's density where the picture can be; painted at its size in the
+  // window's pixels either way.
+  return m_pictures.Image(picture, m_area.scale());
+}
+
 void MenuWindow::PaintColumn(QPainter& painter) {
   const MenuState& s = m_menu.State;
   painter.save();
@@ -708,13 +740,13 @@ void MenuWindow::PaintColumn(QPainter& painter) {
     painter.setClipRect(Px(box.x(), box.y(), box.width(), box.height()), Qt::IntersectClip);
     painter.fillRect(Px(box.x(), box.y(), box.width(), box.height()), Qt::black);
     painter.drawImage(PxPoint(box.topLeft()),
-                      m_pictures.Image({PictureName::ImgButton, s.ButtonPicture[i]}));
+                      Picture({PictureName::ImgButton, s.ButtonPicture[i]}));
     painter.restore();
   }
   painter.drawImage(PxPoint(ControlRect(MenuButton::ProfileMenu).topLeft()),
-                    m_pictures.Image({PictureName::ProfileMenuButton, 0}));
+                    Picture({PictureName::ProfileMenuButton, 0}));
   painter.drawImage(PxPoint(ControlRect(MenuButton::About).topLeft()),
-                    m_pictures.Image({PictureName::AboutWheel, 0}));
+                    Picture({PictureName::AboutWheel, 0}));
   Label(painter, Px(420, 5520, 2300, 300), s.VLabel, {"Terminal", 9, false}, {64, 64, 64},
         Qt::AlignLeft);
 
@@ -752,7 +784,7 @@ void MenuWindow::PaintSavedGame(QPainter& painter) {
   Label(painter, Px(240, 480, 2300, 255), s.Label3, font, kWhite, Qt::AlignHCenter);
   Label(painter, Px(240, 840, 2295, 255), s.Label4, font, kWhite, Qt::AlignHCenter);
   painter.drawImage(PxPoint(m_at[Index(MenuButton::Continue)]),
-                    m_pictures.Image({PictureName::ContinueButton, 0}));
+                    Picture({PictureName::ContinueButton, 0}));
   // The outline with its top-left corner cut.
   LineControl(painter, {480, 0}, {2490, 0}, kWhite, 4);
   LineControl(painter, {2520, 960}, {2520, 0}, kWhite, 2);

@@ -101,6 +101,10 @@ class MenuWindow : public QWidget {
   enum class Target { None, Area, Control };
 
   void Paint(QPainter& painter);
+  // The canvases drawn at the window's device pixel ratio (drawn again when it changed).
+  void MatchDensity();
+  // A picture of the column, drawn at the canvases' density where it can be.
+  const QImage& Picture(PictureRef picture) const;
   void PaintColumn(QPainter& painter);
   void PaintSavedGame(QPainter& painter);
   // The control under a point of the client area (twips), if any can take the click now.
@@ -149,6 +153,7 @@ class MenuWindow : public QWidget {
   bool m_profileQueued = false;
   bool m_frozen = false;
   bool m_resting = false;
+  bool m_densityWatched = false;
   // The control the keys are on (nullopt: the options control) and whether a key has been used.
   std::optional<MenuButton> m_keyFocus = MenuButton::PlayGame;
   bool m_keyed = false;

@@ -155,10 +155,12 @@ void NewProfileWindow::Paint(QPainter& painter) {
   painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
   Label(painter, 120, 120, "Profile Creation", {"MS Sans Serif", 18, false}, QColor(255, 192, 128));
   Label(painter, 360, 720, "Profile Name:", {"MS Sans Serif", 13.5, false}, Qt::white);
+  // The buttons drawn for the screen's density, at their size in the window's pixels.
+  const double dpr = painter.device()->devicePixelRatioF();
   for (int i = 0; i < 2; ++i) {
     const double shift = m_pressed == i && m_pressedInside ? 20 / kTwips : 0;
     painter.drawImage(ButtonRect(i).topLeft() + QPointF(std::round(shift), std::round(shift)),
-                      m_pictures.Image({PictureName::NewProfileButton, i}));
+                      m_pictures.Image({PictureName::NewProfileButton, i}, dpr));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <cmath>
 
 namespace korvu {
@@ -40,6 +41,7 @@ ProfileSelectWindow::ProfileSelectWindow(ProfileSelect& select, Storage& storage
   setModal(true);
   setFixedSize(PixelsOf(kWidth), PixelsOf(kHeight));
   setFocusPolicy(Qt::StrongFocus);
+  MatchDensity();
 
   // The scroll bar never takes the keys: they belong to the list.
   m_sBar->setGeometry(
@@ -74,7 +76,13 @@ std::optional<MenuHandoff> ProfileSelectWindow::Exec() {
   return m_handoff;
 }
 
+void ProfileSelectWindow::MatchDensity() {
+  // The list draws at the screen's density; its next tick draws it all again.
+  m_pBox.SetScale(devicePixelRatioF());
+}
+
 void ProfileSelectWindow::showEvent(QShowEvent* event) {
+  MatchDensity();
   if (!m_opened) {
     m_opened = true;
     m_select.Open();
@@ -87,6 +95,15 @@ void ProfileSelectWindow::showEvent(QShowEvent* event) {
   Tick();
   if (!m_frozen) m_timer1.start();
   QDialog::showEvent(event);
+  if (!m_densityWatched && windowHandle() != nullptr) {
+    m_densityWatched = true;
+    // Moved to a screen of another density, the list is drawn again at its resolution.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      MatchDensity();
+      Tick();
+      update();
+    });
+  }
 }
 
 void ProfileSelectWindow::hideEvent(QHideEvent* event) {
@@ -107,7 +124,7 @@ void ProfileSelectWindow::Tick() {
   // Only the part of the list that moved goes to the screen.
   const QImage before = m_pBox.image();
   DrawBKRND(m_pBox, m_select, m_starY, m_cosmetic);
-  const QRect changed = ChangedRect(before, m_pBox.image());
+  const QRect changed = CoveringPixels(m_pBox, ChangedRect(before, m_pBox.image()));
   if (!changed.isEmpty()) update(changed.translated(At(kListLeft, kListTop).toPoint()));
 }
 
@@ -250,17 +267,20 @@ QImage ProfileSelectWindow::Snapshot() {
 void ProfileSelectWindow::Paint(QPainter& painter) {
   painter.fillRect(rect(),
                    QColor(kProfileWindowBack.r, kProfileWindowBack.g, kProfileWindowBack.b));
-  painter.drawImage(At(1200, 0), m_pictures.Image({PictureName::ProfileTitle, 0}));
+  // Pictures drawn for the screen's density where they can be, at their size in the window's
+  // pixels either way.
+  const double dpr = painter.device()->devicePixelRatioF();
+  painter.drawImage(At(1200, 0), m_pictures.Image({PictureName::ProfileTitle, 0}, dpr));
   const QFont label = ToQFont({"MS Sans Serif", 13.5, false});
   painter.setFont(label);
   painter.setPen(Qt::white);
   painter.drawText(At(240, 3720) + QPointF(0, QFontMetricsF(label).ascent()),
                    "Please Select a Profile:");
-  painter.drawImage(At(kListLeft, kListTop), m_pBox.image());
+  DrawCanvas(painter, At(kListLeft, kListTop), m_pBox);
   for (int i = 0; i < 4; ++i) {
     const double shift = m_pressed == i && m_pressedInside ? std::round(20 / kTwips) : 0;
     painter.drawImage(ButtonRect(i).topLeft() + QPointF(shift, shift),
-                      m_pictures.Image({PictureName::ProfileButton, i}));
+                      m_pictures.Image({PictureName::ProfileButton, i}, dpr));
     if (i == m_keyButton) {
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing);

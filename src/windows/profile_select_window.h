@@ -82,6 +82,8 @@ class ProfileSelectWindow : public QDialog {
   // The scroll bar after the list or the top row changed.
   void SyncScrollBar();
   void Paint(QPainter& painter);
+  // The list drawn at the window's device pixel ratio.
+  void MatchDensity();
 
   ProfileSelect& m_select;
   const QtPictures& m_pictures;
@@ -94,6 +96,7 @@ class ProfileSelectWindow : public QDialog {
   std::optional<MenuHandoff> m_handoff;
   bool m_opened = false;
   bool m_frozen = false;
+  bool m_densityWatched = false;
   int m_pressed = -1;
   // The button the keys are on, -1 for the list.
   int m_keyButton = -1;
