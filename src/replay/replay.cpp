@@ -227,7 +227,7 @@ namespace {
 constexpr int kLongestDelay = 22;
 // Trials one search may run before it settles for what it has: a log that no choice of delays
 // replays stops at its disagreement all the same.
-constexpr int kTrialBudget = 4000;
+constexpr int kTrialBudget = 500;
 }  // namespace
 
 bool Replay::TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic) {
