@@ -182,6 +182,9 @@ QImage DrawScaledPicture(PictureRef picture, double scale) {
     case PictureName::LVScorePic:
     case PictureName::TBox:
     case PictureName::TBoxMask:
+    case PictureName::MultPic:
+    case PictureName::EchoPic:
+    case PictureName::GridPic:
     case PictureName::TargetPanel:
     case PictureName::EchoBar:
     case PictureName::TotalScoreBar:

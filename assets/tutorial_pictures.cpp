@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,14 +38,31 @@ const Rgb kPaneRgb{0, 65, 65};
 class OnDemandPictures final : public PictureSource {
  public:
   const QImage& Image(PictureRef picture) const override {
-    const auto [at, added] = m_images.try_emplace({picture.name, picture.index});
-    if (added) at->second = DrawPicture(picture);
+    const auto [at, added] = m_images.try_emplace({picture.name, picture.index, 1.0});
+    if (added) {
+      // Drawn at one pixel a pixel even while a dense tutorial picture is being drawn.
+      const PictureScale plain(1);
+      at->second = DrawPicture(picture);
+    }
     return at->second;
+  }
+  const QImage& Image(PictureRef picture, double scale) const override {
+    if (scale == 1) return Image(picture);
+    const auto [at, added] = m_images.try_emplace({picture.name, picture.index, scale});
+    if (added) at->second = DrawScaledPicture(picture, scale);
+    return at->second.isNull() ? Image(picture) : at->second;
   }
 
  private:
-  mutable std::map<std::pair<PictureName, int>, QImage> m_images;
+  mutable std::map<std::tuple<PictureName, int, double>, QImage> m_images;
 };
+
+// A canvas's pixels as a picture that tells the density it was drawn at.
+QImage Dense(const QtCanvas& canvas) {
+  QImage image = canvas.image();
+  if (canvas.scale() != 1) image.setDevicePixelRatio(canvas.scale());
+  return image;
+}
 
 const PictureSource& GamePictures() {
   static const OnDemandPictures pictures;
@@ -161,6 +179,7 @@ QImage DrawMultPic(int frame) {
   // it.
   QtCanvas tile(PictureWidthPx({PictureName::MultPic, frame}),
                 PictureHeightPx({PictureName::MultPic, frame}), Rgb{0, 0, 0}, &GamePictures());
+  tile.SetScale(CurrentPictureScale());
   tile.PaintPicture({PictureName::ColourBox, 3}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Copy);
   if (frame > 0) {
     tile.PaintPicture({PictureName::GlowBox, frame}, 0, 0, 510, 510, 0, 0, 500, 500,
@@ -170,7 +189,7 @@ QImage DrawMultPic(int frame) {
   SetSansFont(tile, 24);
   PrintAt(tile, -30, -20, "2");
   if (CurrentPlayOptions().colourShapes) DrawColourShape(tile, 3, 0, 0, 510);
-  return tile.image();
+  return Dense(tile);
 }
 
 QImage DrawEchoPic(int index) {
@@ -197,6 +216,7 @@ QImage DrawEchoPic(int index) {
 QImage DrawGridPic(int state) {
   QtCanvas board(PictureWidthPx({PictureName::GridPic, state}),
                  PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &GamePictures());
+  board.SetScale(CurrentPictureScale());
   Random cosmetic;
   // From the bottom-right cell, as the board is drawn, so that neighbours overlap alike.
   const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
@@ -206,7 +226,7 @@ QImage DrawGridPic(int state) {
       if (!tile.Empty()) DrawTile(board, cosmetic, kBoardLettering, c, r, tile.colour, tile.number);
     }
   }
-  return board.image();
+  return Dense(board);
 }
 
 }  // namespace korvu
