@@ -1,6 +1,7 @@
 // What is laid over the enlarged or dense board: a pop-up box drawn on its own canvas and copied
-// onto the board, and the floating score's digits. At two device pixels a pixel they must match
-// a drawing made directly at that density, not the one-times drawing blown up.
+// onto the board, and the floating score's digits; and the tutorial's demonstration pictures. At
+// two device pixels a pixel they must match a drawing made directly at that density, not the
+// one-times drawing blown up.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -129,6 +130,25 @@ TEST_F(DenseBoxesTest, FloatingScoreMatchesADenserDrawing) {
             << "\n";
   EXPECT_LT(toFiner, 6.0);
   EXPECT_GT(toDoubled, 1.5 * toFiner + 1.0);
+}
+
+// The tutorial's pictures of tiles and read-outs drawn for a dense screen: closer to the same
+// picture drawn at four and halved than the one-times picture doubled is.
+TEST_F(DenseBoxesTest, TutorialPicturesMatchADenserDrawing) {
+  for (const PictureRef picture :
+       {PictureRef{PictureName::GridPic, 0}, PictureRef{PictureName::MultPic, 2},
+        PictureRef{PictureName::EchoPic, 1}}) {
+    const QImage& once = m_pictures.Image(picture);
+    const QImage shown = Plain(m_pictures.Image(picture, 2));
+    ASSERT_EQ(shown.size(), once.size() * 2) << static_cast<int>(picture.name);
+    const QImage finer = Halved(m_pictures.Image(picture, 4));
+    const double toFiner = MeanDifference(shown, finer);
+    const double toDoubled = MeanDifference(Doubled(once), finer);
+    std::cout << "picture " << static_cast<int>(picture.name) << ": to the finer drawing "
+              << toFiner << ", doubled " << toDoubled << "\n";
+    EXPECT_LT(toFiner, 6.0) << static_cast<int>(picture.name);
+    EXPECT_GT(toDoubled, 1.5 * toFiner + 1.0) << static_cast<int>(picture.name);
+  }
 }
 
 }  // namespace
