@@ -182,6 +182,8 @@ QImage DrawScaledPicture(PictureRef picture, double scale) {
     case PictureName::LVScorePic:
     case PictureName::TBox:
     case PictureName::TBoxMask:
+    case PictureName::CLvBox:
+    case PictureName::TargetBox:
     case PictureName::MultPic:
     case PictureName::EchoPic:
     case PictureName::GridPic:

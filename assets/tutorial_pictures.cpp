@@ -3,6 +3,7 @@
 // as the game's screen shows them, over the side panel's bars laid on the tutorial pane's teal.
 #include <QPainter>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -110,10 +111,14 @@ QImage DrawCLvBox(int fill) {
   // socket narrowed to its height. The larger pictures add the pane's teal below and right.
   constexpr int kLeft = 45, kTop = 2, kWidth = 180, kHeight = 48;
   constexpr double kFills[3] = {0.25, 0.45, 0.65};
-  QImage blank(225, 53, QImage::Format_RGB32);
+  const double s = CurrentPictureScale();
+  QImage blank(static_cast<int>(std::ceil(225 * s - 1e-9)),
+               static_cast<int>(std::ceil(53 * s - 1e-9)), QImage::Format_RGB32);
   blank.fill(kPane);
+  if (s != 1) blank.setDevicePixelRatio(s);
   const QImage back = DrawLevelBar(std::move(blank), kLeft, 23.5);
-  QtCanvas box(back.width(), back.height(), kPaneRgb, nullptr);
+  QtCanvas box(225, 53, kPaneRgb, nullptr);
+  box.SetScale(s);
   box.SetBackgroundPicture(&back);
   GameCanvases canvases;
   canvases.LvBox = &box;
@@ -125,7 +130,12 @@ QImage DrawCLvBox(int fill) {
 
   QImage image = BlankPicture({PictureName::CLvBox, fill}, kPane);
   QPainter p(&image);
-  p.drawImage(QPoint(0, 0), box.image(), QRect(kLeft, kTop, kWidth, kHeight));
+  if (s == 1) {
+    p.drawImage(QPoint(0, 0), box.image(), QRect(kLeft, kTop, kWidth, kHeight));
+  } else {
+    p.drawImage(QRectF(0, 0, kWidth, kHeight), box.image(),
+                QRectF(kLeft * s, kTop * s, kWidth * s, kHeight * s));
+  }
   return image;
 }
 
@@ -147,6 +157,7 @@ QImage DrawTargetBox(int index) {
   GameCanvases canvases;
   for (std::size_t i = 0; i < 5; ++i) {
     tiles.emplace_back(34, 34, Rgb{0, 0, 0}, &GamePictures());
+    tiles.back().SetScale(CurrentPictureScale());
     canvases.TargetTile[i] = &tiles[i];
   }
   Painting painting(canvases);  // the strip at rest
@@ -168,7 +179,7 @@ QImage DrawTargetBox(int index) {
   for (std::size_t i = 0; i < 5; ++i) {
     p.drawImage(tileStrip.topLeft() +
                     QPointF(kTargetTileLefts[i] / kTwips, painting.show.TargetTileTop[i] / kTwips),
-                tiles[i].image());
+                Dense(tiles[i]));
   }
   return image;
 }

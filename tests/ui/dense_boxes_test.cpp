@@ -137,7 +137,8 @@ TEST_F(DenseBoxesTest, FloatingScoreMatchesADenserDrawing) {
 TEST_F(DenseBoxesTest, TutorialPicturesMatchADenserDrawing) {
   for (const PictureRef picture :
        {PictureRef{PictureName::GridPic, 0}, PictureRef{PictureName::MultPic, 2},
-        PictureRef{PictureName::EchoPic, 1}}) {
+        PictureRef{PictureName::EchoPic, 1}, PictureRef{PictureName::CLvBox, 1},
+        PictureRef{PictureName::TargetBox, 2}}) {
     const QImage& once = m_pictures.Image(picture);
     const QImage shown = Plain(m_pictures.Image(picture, 2));
     ASSERT_EQ(shown.size(), once.size() * 2) << static_cast<int>(picture.name);
