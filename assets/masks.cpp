@@ -23,9 +23,13 @@ QImage DrawMask(PictureName name, int frame, int topLeftLeg, int bottomRightLeg)
   const int w = image.width();
   const int h = image.height();
   const QRgb white = qRgb(255, 255, 255);
+  // On a dense picture the legs are as long in the picture's own pixels.
+  const double s = image.devicePixelRatio();
+  const double topLeft = topLeftLeg * s;
+  const double bottomRight = bottomRightLeg * s;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (x + y < topLeftLeg || (w - 1 - x) + (h - 1 - y) < bottomRightLeg) {
+      if (x + y < topLeft || (w - 1 - x) + (h - 1 - y) < bottomRight) {
         image.setPixel(x, y, white);
       }
     }

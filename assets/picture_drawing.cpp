@@ -32,6 +32,10 @@ PictureScale::~PictureScale() {
   g_pictureScale = m_before;
 }
 
+double CurrentPictureScale() {
+  return g_pictureScale;
+}
+
 double WidthOf(const QImage& image) {
   return image.width() / image.devicePixelRatio();
 }

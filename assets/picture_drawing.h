@@ -110,6 +110,8 @@ class PictureScale {
  private:
   double m_before;
 };
+// The density pictures are being drawn at: the live PictureScale's, or 1.
+double CurrentPictureScale();
 // A picture's size in its own pixels, whatever its density.
 double WidthOf(const QImage& image);
 double HeightOf(const QImage& image);

@@ -168,6 +168,25 @@ QImage DrawScaledPicture(PictureRef picture, double scale) {
       return picture.index < 5 ? DrawColourBox(picture.index, scale) : QImage();
     // Pictures painted on a blank picture by a painter alone draw at any density.
     case PictureName::MyBKrnd:
+    case PictureName::MyBkrnd2:
+    case PictureName::PerfBox:
+    case PictureName::LvUpMask:
+    case PictureName::XMoveSlash:
+    case PictureName::XMoveSlashUD:
+    case PictureName::NMoveSlash:
+    case PictureName::NMoveSlashUD:
+    case PictureName::PerfSlash:
+    case PictureName::PerfSlashUD:
+    case PictureName::LvSlash:
+    case PictureName::LVSlashUD:
+    case PictureName::LVScorePic:
+    case PictureName::TBox:
+    case PictureName::TBoxMask:
+    case PictureName::CLvBox:
+    case PictureName::TargetBox:
+    case PictureName::MultPic:
+    case PictureName::EchoPic:
+    case PictureName::GridPic:
     case PictureName::TargetPanel:
     case PictureName::EchoBar:
     case PictureName::TotalScoreBar:

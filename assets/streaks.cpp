@@ -52,7 +52,9 @@ QImage DrawStreak(PictureName name) {
     const double core = std::max(0.0, 1.0 - s / 0.2) * 0.75;
     const QColor lit = Mix(c.colour, Qt::white, core);
     const QColor pixel = Mix(c.background, lit, head * body);
-    image.setPixel(0, c.downward ? h - 1 - i : i, pixel.rgb());
+    // A dense picture's streak is as many of its pixels wide.
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, c.downward ? h - 1 - i : i, pixel.rgb());
   }
   return image;
 }

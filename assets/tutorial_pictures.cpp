@@ -3,10 +3,12 @@
 // as the game's screen shows them, over the side panel's bars laid on the tutorial pane's teal.
 #include <QPainter>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,14 +39,31 @@ const Rgb kPaneRgb{0, 65, 65};
 class OnDemandPictures final : public PictureSource {
  public:
   const QImage& Image(PictureRef picture) const override {
-    const auto [at, added] = m_images.try_emplace({picture.name, picture.index});
-    if (added) at->second = DrawPicture(picture);
+    const auto [at, added] = m_images.try_emplace({picture.name, picture.index, 1.0});
+    if (added) {
+      // Drawn at one pixel a pixel even while a dense tutorial picture is being drawn.
+      const PictureScale plain(1);
+      at->second = DrawPicture(picture);
+    }
     return at->second;
+  }
+  const QImage& Image(PictureRef picture, double scale) const override {
+    if (scale == 1) return Image(picture);
+    const auto [at, added] = m_images.try_emplace({picture.name, picture.index, scale});
+    if (added) at->second = DrawScaledPicture(picture, scale);
+    return at->second.isNull() ? Image(picture) : at->second;
   }
 
  private:
-  mutable std::map<std::pair<PictureName, int>, QImage> m_images;
+  mutable std::map<std::tuple<PictureName, int, double>, QImage> m_images;
 };
+
+// A canvas's pixels as a picture that tells the density it was drawn at.
+QImage Dense(const QtCanvas& canvas) {
+  QImage image = canvas.image();
+  if (canvas.scale() != 1) image.setDevicePixelRatio(canvas.scale());
+  return image;
+}
 
 const PictureSource& GamePictures() {
   static const OnDemandPictures pictures;
@@ -92,10 +111,14 @@ QImage DrawCLvBox(int fill) {
   // socket narrowed to its height. The larger pictures add the pane's teal below and right.
   constexpr int kLeft = 45, kTop = 2, kWidth = 180, kHeight = 48;
   constexpr double kFills[3] = {0.25, 0.45, 0.65};
-  QImage blank(225, 53, QImage::Format_RGB32);
+  const double s = CurrentPictureScale();
+  QImage blank(static_cast<int>(std::ceil(225 * s - 1e-9)),
+               static_cast<int>(std::ceil(53 * s - 1e-9)), QImage::Format_RGB32);
   blank.fill(kPane);
+  if (s != 1) blank.setDevicePixelRatio(s);
   const QImage back = DrawLevelBar(std::move(blank), kLeft, 23.5);
-  QtCanvas box(back.width(), back.height(), kPaneRgb, nullptr);
+  QtCanvas box(225, 53, kPaneRgb, nullptr);
+  box.SetScale(s);
   box.SetBackgroundPicture(&back);
   GameCanvases canvases;
   canvases.LvBox = &box;
@@ -107,7 +130,12 @@ QImage DrawCLvBox(int fill) {
 
   QImage image = BlankPicture({PictureName::CLvBox, fill}, kPane);
   QPainter p(&image);
-  p.drawImage(QPoint(0, 0), box.image(), QRect(kLeft, kTop, kWidth, kHeight));
+  if (s == 1) {
+    p.drawImage(QPoint(0, 0), box.image(), QRect(kLeft, kTop, kWidth, kHeight));
+  } else {
+    p.drawImage(QRectF(0, 0, kWidth, kHeight), box.image(),
+                QRectF(kLeft * s, kTop * s, kWidth * s, kHeight * s));
+  }
   return image;
 }
 
@@ -129,6 +157,7 @@ QImage DrawTargetBox(int index) {
   GameCanvases canvases;
   for (std::size_t i = 0; i < 5; ++i) {
     tiles.emplace_back(34, 34, Rgb{0, 0, 0}, &GamePictures());
+    tiles.back().SetScale(CurrentPictureScale());
     canvases.TargetTile[i] = &tiles[i];
   }
   Painting painting(canvases);  // the strip at rest
@@ -150,7 +179,7 @@ QImage DrawTargetBox(int index) {
   for (std::size_t i = 0; i < 5; ++i) {
     p.drawImage(tileStrip.topLeft() +
                     QPointF(kTargetTileLefts[i] / kTwips, painting.show.TargetTileTop[i] / kTwips),
-                tiles[i].image());
+                Dense(tiles[i]));
   }
   return image;
 }
@@ -161,6 +190,7 @@ QImage DrawMultPic(int frame) {
   // it.
   QtCanvas tile(PictureWidthPx({PictureName::MultPic, frame}),
                 PictureHeightPx({PictureName::MultPic, frame}), Rgb{0, 0, 0}, &GamePictures());
+  tile.SetScale(CurrentPictureScale());
   tile.PaintPicture({PictureName::ColourBox, 3}, 0, 0, 510, 510, 0, 0, 500, 500, RasterOp::Copy);
   if (frame > 0) {
     tile.PaintPicture({PictureName::GlowBox, frame}, 0, 0, 510, 510, 0, 0, 500, 500,
@@ -170,7 +200,7 @@ QImage DrawMultPic(int frame) {
   SetSansFont(tile, 24);
   PrintAt(tile, -30, -20, "2");
   if (CurrentPlayOptions().colourShapes) DrawColourShape(tile, 3, 0, 0, 510);
-  return tile.image();
+  return Dense(tile);
 }
 
 QImage DrawEchoPic(int index) {
@@ -197,6 +227,7 @@ QImage DrawEchoPic(int index) {
 QImage DrawGridPic(int state) {
   QtCanvas board(PictureWidthPx({PictureName::GridPic, state}),
                  PictureHeightPx({PictureName::GridPic, state}), Rgb{0, 0, 0}, &GamePictures());
+  board.SetScale(CurrentPictureScale());
   Random cosmetic;
   // From the bottom-right cell, as the board is drawn, so that neighbours overlap alike.
   const GridRows& rows = kGrids[static_cast<std::size_t>(state)];
@@ -206,7 +237,7 @@ QImage DrawGridPic(int state) {
       if (!tile.Empty()) DrawTile(board, cosmetic, kBoardLettering, c, r, tile.colour, tile.number);
     }
   }
-  return board.image();
+  return Dense(board);
 }
 
 }  // namespace korvu

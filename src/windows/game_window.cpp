@@ -145,8 +145,11 @@ void GameWindow::Resize(double sf) {
   const double boardScale = m_pBox2.image().width() / m_pBox.LogicalSize().width();
   const bool redraw = boardScale != m_pBox.scale();
   m_pBox.SetScale(boardScale);
-  for (QtCanvas* canvas : {&m_lvBox, &m_lvPic, &m_lvMix, &m_goBox})
-    canvas->SetScale(dpr);
+  m_lvBox.SetScale(dpr);
+  // The pop-up boxes and the game-over box are laid onto the off-screen board: drawn at its
+  // density, they are copied onto it pixel for pixel.
+  for (QtCanvas* canvas : {&m_lvPic, &m_lvMix, &m_goBox})
+    canvas->SetScale(boardScale);
   if (m_targetTile[0]->scale() != dpr) {
     for (const auto& tile : m_targetTile)
       tile->SetScale(dpr);

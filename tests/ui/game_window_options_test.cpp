@@ -78,5 +78,22 @@ TEST_F(GameWindowOptionsTest, EnlargedBoardIsDrawnAtItsShownSize) {
   }
 }
 
+// The pop-up boxes and the game-over box are drawn on canvases of the board's density at every
+// factor, so that laying them onto the enlarged board copies them pixel for pixel.
+TEST_F(GameWindowOptionsTest, BoxesAreDrawnAtTheEnlargedBoardsDensity) {
+  for (const double sf : {1.0, 1.5, 2.0}) {
+    window.SetSize(sf);
+    ASSERT_EQ(window.SizeFactor(), sf);
+    const GameCanvases& given = game.painter().Given();
+    const double boardScale = window.PBox().scale();
+    EXPECT_EQ(boardScale, window.PBox2().image().width() / 333.0) << sf;
+    for (Canvas* box : {given.LVPic, given.LVMix, given.GOBox}) {
+      const auto* canvas = dynamic_cast<const QtCanvas*>(box);
+      ASSERT_NE(canvas, nullptr);
+      EXPECT_EQ(canvas->scale(), boardScale) << sf;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvu::test
