@@ -225,36 +225,40 @@ void Replay::BeforeTick() {
 namespace {
 // Long enough for any change to end: 20 steps.
 constexpr int kLongestDelay = 22;
-// Trials one search may run before it settles for what it has: a log that no choice of delays
-// replays stops at its disagreement all the same.
-constexpr int kTrialBudget = 500;
+// Game ticks one search may run before it settles for what it has: a log that no choice of
+// delays replays stops at its disagreement all the same, and a hostile one cannot hold the
+// window up for long. The longest search of the 200-seed target games runs 10 trials of at most
+// 1000 ticks.
+constexpr int kTickBudget = 60000;
 }  // namespace
 
-bool Replay::TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic) {
+bool Replay::TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic,
+                       int& budget) {
   m_trialUsed = 0;
   m_needDelay = false;
   m_triedHand = false;
   m_reachedAction = false;
   m_trialHands = 0;
   m_settledAt.reset();
-  for (int t = 0; t < 1000 && m_at.status == Status::Running && !m_reachedAction && !m_needDelay;
-       ++t)
+  for (int t = 0;
+       t < 1000 && budget > 0 && m_at.status == Status::Running && !m_reachedAction && !m_needDelay;
+       ++t, --budget)
     Tick();
+  const bool cutShort = budget <= 0 && m_at.status == Status::Running && !m_reachedAction;
   const bool agrees = m_at.status != Status::Failed;
   m_game.play = saved.play;
   m_game.painter().show() = saved.show;
   m_game.host = saved.host;
   m_at = at;
   m_cosmetic = cosmetic;
-  return agrees && !m_needDelay;
+  return agrees && !m_needDelay && !cutShort;
 }
 
 bool Replay::SearchDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic,
                           int& budget) {
   for (int delay = 0; delay <= kLongestDelay && budget > 0; ++delay) {
     m_trial.push_back(delay);
-    --budget;
-    if (TryDelays(saved, at, cosmetic)) return true;
+    if (TryDelays(saved, at, cosmetic, budget)) return true;
     // A further hand inside a change, reached in agreement: its delay is searched in turn.
     if (m_needDelay && SearchDelays(saved, at, cosmetic, budget)) return true;
     m_trial.pop_back();
@@ -271,7 +275,7 @@ int Replay::ChooseDelay() {
   m_game.SetCanvases({});
   m_trying = true;
   m_trial.clear();
-  int budget = kTrialBudget;
+  int budget = kTickBudget;
   const bool found = SearchDelays(saved, at, cosmetic, budget);
   m_trying = false;
   m_triedHand = false;

@@ -101,7 +101,8 @@ class Replay {
   // One trial from the saved state with the delays in m_trial: true when it reached the next
   // action in agreement with the log, false when it disagreed; asks for one more delay (sets
   // m_needDelay) when a further hand inside a change comes before that.
-  bool TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic);
+  bool TryDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic,
+                 int& budget);
   bool SearchDelays(const GameSnapshot& saved, const Progress& at, const Random& cosmetic,
                     int& budget);
   void Finish();
