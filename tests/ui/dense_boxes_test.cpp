@@ -11,32 +11,9 @@
 
 #include "assets/qt_pictures.h"
 #include "platform/qt_canvas.h"
-
+#include "support/dense_images.h"
 namespace korvu::test {
 namespace {
-
-double MeanDifference(const QImage& a, const QImage& b) {
-  EXPECT_EQ(a.size(), b.size());
-  if (a.size() != b.size()) return 255;
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * a.width() * a.height());
-}
-
-QImage Plain(QImage image) {
-  image.setDevicePixelRatio(1);
-  return image.convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Doubled(const QImage& image) {
-  return Plain(image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
 
 // A picture drawn at four device pixels a pixel, averaged down to two: the drawing at the finer
 // density, independent of how a canvas copies the two-times picture.

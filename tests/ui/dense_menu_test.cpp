@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "assets/picture_drawing.h"
+#include "support/dense_images.h"
 #include "windows/menu_window.h"
 #include "windows/profile_select_window.h"
-
 namespace korvu::test {
 namespace {
 
@@ -22,32 +22,6 @@ const bool kScaled = [] { return qputenv("QT_SCALE_FACTOR", "2"); }();
 const QtPictures& Pictures() {
   static const QtPictures pictures;
   return pictures;
-}
-
-// The mean difference per channel of two pictures of one size (0..255).
-double MeanDifference(const QImage& a, const QImage& b) {
-  EXPECT_EQ(a.size(), b.size());
-  if (a.size() != b.size()) return 255;
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * a.width() * a.height());
-}
-
-QImage Plain(QImage image) {
-  image.setDevicePixelRatio(1);
-  return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// Each pixel doubled: how a one-times picture looks stretched onto a 200 % screen.
-QImage Doubled(const QImage& image) {
-  return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-      .convertToFormat(QImage::Format_RGB32);
 }
 
 class DenseMenuTest : public ::testing::Test {
